@@ -1,0 +1,34 @@
+# bg_library(NAME DEPS <targets...> [INCLUDES <dirs...>])
+# One static library per src/ folder, from every .cpp under it (recursively).
+# A folder without sources yet becomes an interface library so dependants still configure.
+function(bg_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDES})
+  endif()
+endfunction()
+
+# bg_test(NAME SOURCES <files...> DEPS <targets...> [LABELS <labels...>])
+# One GoogleTest program, run by ctest headless (dummy SDL video and audio drivers).
+# Label "threaded" marks programs that also run under ThreadSanitizer.
+function(bg_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BG_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
+    TIMEOUT 600)
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()
