@@ -1,0 +1,13 @@
+// Work handed to the main thread from other threads (HTTP completions, host
+// messages). The director runs the queue once per frame, after actions.
+#pragma once
+#include <functional>
+
+namespace bg {
+
+// Thread-safe; the task runs on the main thread during a later frame.
+void postToMain(std::function<void()> task);
+// Main thread only: runs every task queued so far, in order.
+void runMainQueue();
+
+}  // namespace bg
