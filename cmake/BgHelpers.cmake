@@ -31,4 +31,10 @@ function(bg_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+  # The ThreadSanitizer build compiles only what it runs.
+  if("threaded" IN_LIST ARG_LABELS)
+    add_dependencies(bg_threaded_tests ${name})
+  endif()
 endfunction()
+
+add_custom_target(bg_threaded_tests)
