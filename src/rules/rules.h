@@ -37,8 +37,15 @@ int B_Get_dice(int8_t out[4]);
 void B_Get_dice_one(int8_t* out);
 void B_Set_dice(int8_t a, int8_t b, int8_t c, int8_t d);
 int B_Get_Move_undoCount();
+// Copies a whole board into g_cBoard and recomputes both rearmost cells (tools, tests, set-ups).
+void B_Set_Board(const int8_t in[kBoardCells]);
+// Recomputes g_cMeLastLoc and g_cYouLastLoc from g_cBoard.
+void update_last_locs();
 
 // Legal-move finding.
+// The dice-path list of B_Find_putloc is 10 bytes: entry k starts at kPathEntryOffset[k]
+// and has room for k + 1 dice; unused bytes are 0.
+constexpr int kPathEntryOffset[4] = {0, 1, 3, 6};
 int B_Find_allmove(int8_t out[kBoardCells]);
 int B_Find_putloc(int8_t source, int8_t out[10]);
 int is_homeboard_put(int point, uint8_t die, uint8_t opponent);

@@ -37,8 +37,8 @@ struct TurnList {
     int32_t turn;  // index into turns, or -1 for a visited intermediate state
   };
   uint32_t generation = 0;
-  Slot finals[kTurnHashSlots];
-  Slot visited[kTurnHashSlots];
+  Slot finals[kTurnHashSlots] = {};
+  Slot visited[kTurnHashSlots] = {};
 };
 
 // Fills `out` with every distinct final board for the side in g_cCurrent and the dice in
