@@ -9,8 +9,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <mutex>
 #include <string>
 #include <vector>
 
