@@ -1,0 +1,55 @@
+// The one drawing interface of the layer. Nodes hand it textured, tinted
+// triangles in design coordinates; the implementation (backend/) maps design
+// space onto its pixels. Nothing outside backend/ knows how it draws.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/texture.h"
+
+namespace bg {
+
+struct Vertex {
+  Vec2 position;  // design units
+  Color4B color;  // tint and opacity
+  Vec2 uv;        // 0..1 across the texture, v down
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Pixels of the target (window drawable or off-screen surface).
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  // Pixels per design unit along each axis (exact fit: both stretched).
+  float scaleX() const { return pixelWidth() / designSize_.width; }
+  float scaleY() const { return pixelHeight() / designSize_.height; }
+  void setDesignSize(Size s) { designSize_ = s; }
+  Size designSize() const { return designSize_; }
+
+  // The renderer's copy of an image; the deleter frees it.
+  virtual GpuTexture* upload(const Image& image) = 0;
+  virtual void destroy(GpuTexture* texture) = 0;
+
+  virtual void beginFrame(Color4B clear) = 0;
+  // texture may be null (solid colour). indices index vertices.
+  virtual void drawTriangles(GpuTexture* texture, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) = 0;
+  virtual void endFrame() = 0;
+
+  // What the last frame drew, straight RGBA.
+  virtual Image readPixels() = 0;
+  // Saves the last frame as PNG; false with nothing written on failure.
+  virtual bool savePng(const std::string& path) = 0;
+
+  // Quad helper: `size` content box mapped by `world`, texture rectangle uv.
+  void drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color);
+
+ private:
+  Size designSize_{800, 480};
+};
+
+}  // namespace bg
