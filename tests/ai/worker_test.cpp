@@ -1,0 +1,172 @@
+// The worker hand-off: requests, results, leaving in every state, spurious
+// wake-ups, successive matches and a thread that cannot be started.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "ai/ai.h"
+#include "ai/worker.h"
+#include "positions.h"
+#include "rules/random.h"
+
+namespace {
+
+int thread_count() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  }
+  return -1;
+}
+
+int refuse_thread(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }
+
+// A 1-1 with many checkers spread out: one of the slower turns to search.
+AiPosition busy_position() {
+  const int8_t board[kBoardCells] = {0, 0, 0, 0, 0, 0, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+                                     0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x41, 0x23, 0x24, 0x24, 0x24, 0, 0, 0};
+  return make_position(board, 1, 1);
+}
+
+// What the computer plays here without a worker, for comparison.
+std::string direct_choice(const AiPosition& position, uint8_t level) {
+  load_position(position);
+  game_seed(3);
+  B_Play_ai(level);
+  int8_t moves[8];
+  B_Find_AI_Move(moves);
+  return std::string(reinterpret_cast<char*>(moves), 8);
+}
+
+TEST(AiWorker, RequestComputesOnTheWorkerAndTakeHandsTheResultOver) {
+  const AiPosition position = make_position(random_positions(1, 8)[0].board, 6, 5);
+  const std::string expected = direct_choice(position, 3);
+  AiWorker worker;
+  ASSERT_TRUE(worker.threaded());
+  int8_t moves[8];
+  EXPECT_EQ(worker.take(moves), -1);
+  load_position(position);
+  const RulesSnapshot before = RulesSnapshot::take();
+  game_seed(3);
+  worker.request(3);
+  worker.waitIdle();
+  ASSERT_TRUE(worker.poll());
+  EXPECT_TRUE(RulesSnapshot::take() == before);
+  EXPECT_EQ(worker.take(moves), B_Find_AI_Move(moves));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(moves), 8), expected);
+  EXPECT_FALSE(worker.poll());
+  EXPECT_EQ(worker.take(moves), -1);
+}
+
+TEST(AiWorker, LeavingWhileItComputesWaitsForTheComputationAndEndsTheThread) {
+  const int threadsBefore = thread_count();
+  load_position(busy_position());
+  const RulesSnapshot before = RulesSnapshot::take();
+  {
+    AiWorker worker;
+    const int done = worker.computations();
+    worker.request(3);
+    worker.waitComputing();
+    EXPECT_EQ(worker.computations(), done + 1);
+  }
+  EXPECT_TRUE(RulesSnapshot::take() == before);
+  EXPECT_EQ(thread_count(), threadsBefore);
+}
+
+TEST(AiWorker, LeavingWhileItWaitsEndsTheThreadWithoutComputing) {
+  const int threadsBefore = thread_count();
+  int computations = 0;
+  {
+    AiWorker worker;
+    computations = worker.computations();
+  }
+  AiWorker probe(&refuse_thread);
+  EXPECT_EQ(probe.computations(), computations);
+  EXPECT_EQ(thread_count(), threadsBefore);
+}
+
+TEST(AiWorker, ASpuriousWakeUpStartsNothing) {
+  load_position(busy_position());
+  const RulesSnapshot before = RulesSnapshot::take();
+  AiWorker worker;
+  worker.waitIdle();
+  // Wait for the worker to sit in its wait before signalling without a request.
+  const int computations = worker.computations();
+  for (int round = 0; round < 3; ++round) {
+    const int seen = worker.wakeups();
+    while (true) {
+      pthread_mutex_lock(&g_synMutex);
+      pthread_cond_signal(&g_SynCond);
+      pthread_mutex_unlock(&g_synMutex);
+      if (worker.wakeups() > seen) break;
+      sched_yield();
+    }
+  }
+  EXPECT_EQ(worker.computations(), computations);
+  EXPECT_FALSE(worker.poll());
+  EXPECT_TRUE(RulesSnapshot::take() == before);
+}
+
+TEST(AiWorker, CancelDropsThePendingResult) {
+  load_position(busy_position());
+  const RulesSnapshot before = RulesSnapshot::take();
+  AiWorker worker;
+  worker.request(3);
+  worker.cancel();
+  EXPECT_FALSE(worker.poll());
+  EXPECT_TRUE(RulesSnapshot::take() == before);
+  // The worker still serves the next request after a cancel.
+  worker.request(1);
+  worker.waitIdle();
+  int8_t moves[8];
+  EXPECT_GT(worker.take(moves), 0);
+}
+
+TEST(AiWorker, SuccessiveMatchesEachRunTheirOwnWorker) {
+  const int threadsBefore = thread_count();
+  const AiPosition position = busy_position();
+  for (int match = 0; match < 3; ++match) {
+    AiWorker worker;
+    ASSERT_TRUE(worker.threaded());
+    load_position(position);
+    worker.request(2);
+    worker.waitIdle();
+    int8_t moves[8];
+    EXPECT_EQ(worker.take(moves), 4) << "match " << match;
+  }
+  // A new match built before the old one is released: the old worker is stopped
+  // first and its destructor leaves the new one alone.
+  auto* old = new AiWorker;
+  AiWorker current;
+  delete old;
+  load_position(position);
+  current.request(1);
+  current.waitIdle();
+  EXPECT_TRUE(current.poll());
+  EXPECT_EQ(thread_count(), threadsBefore + 1);
+}
+
+TEST(AiWorker, WithoutAThreadTheRequestComputesOnTheCaller) {
+  // A match whose thread started and ended, then one whose thread cannot start:
+  // the second must neither hang nor join the first one's thread again.
+  { AiWorker earlier; }
+  const AiPosition position = make_position(random_positions(1, 9)[0].board, 4, 2);
+  const std::string expected = direct_choice(position, 2);
+  AiWorker worker(&refuse_thread);
+  EXPECT_FALSE(worker.threaded());
+  load_position(position);
+  game_seed(3);
+  worker.request(2);
+  ASSERT_TRUE(worker.poll());
+  int8_t moves[8];
+  worker.take(moves);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(moves), 8), expected);
+  worker.cancel();
+  worker.waitIdle();
+}
+
+}  // namespace
