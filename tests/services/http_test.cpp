@@ -1,0 +1,173 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pump.h"
+#include "test_server.h"
+
+namespace {
+
+using bg::http::Response;
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void TearDown() override { bg::http::shutdown(); }
+
+  // Sends one request and drives the main queue until its answer arrives.
+  Response fetch(const bg::http::Request& request) {
+    std::optional<Response> got;
+    bg::http::get(request, [&](const Response& r) {
+      onMain_ = onMain_ && std::this_thread::get_id() == main_;
+      got = r;
+    });
+    EXPECT_TRUE(bg::test::pumpUntil([&] { return got.has_value(); }));
+    return got.value_or(Response{});
+  }
+  Response fetch(const std::string& url) {
+    bg::http::Request request;
+    request.url = url;
+    return fetch(request);
+  }
+
+  bg::test::TestServer server_;
+  std::thread::id main_ = std::this_thread::get_id();
+  bool onMain_ = true;
+};
+
+struct Case {
+  const char* name;
+  const char* path;  // on the test server, or a whole URL when it has a scheme
+  bool success;
+  long status;
+  const char* body;
+};
+
+TEST_F(HttpTest, AnswersByStatusRedirectAndScheme) {
+  const Case cases[] = {
+      {"ok", "/hello", true, 200, "hello"},
+      {"not found is a failure with its body", "/missing", false, 404, "no such page"},
+      {"server error is a failure", "/broken", false, 500, "server fault"},
+      {"redirect followed", "/moved", true, 200, "hello"},
+      {"redirect loop stops", "/loop", false, 302, nullptr},
+      {"redirect to a file URL refused", "/to-file", false, 302, nullptr},
+      {"file scheme refused", "file:///etc/passwd", false, 0, ""},
+      {"ftp scheme refused", "ftp://127.0.0.1/x", false, 0, ""},
+      {"no scheme refused", "127.0.0.1/hello", false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.path;
+    const bool onServer = path.front() == '/';
+    const std::string url = onServer ? server_.url(path) : path;
+    const Response r = fetch(url);
+    EXPECT_EQ(r.success, c.success);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.url, url);
+    if (c.body) {
+      EXPECT_EQ(r.text(), c.body);
+    }
+    EXPECT_EQ(r.error.empty(), c.success);
+  }
+  EXPECT_TRUE(onMain_);
+}
+
+TEST_F(HttpTest, RefusedConnectionFails) {
+  // A bound socket that never listens: connecting to it is refused at once.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  const Response r = fetch("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+  ::close(fd);
+  EXPECT_FALSE(r.success);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(HttpTest, StalledServerTimesOut) {
+  bg::http::Request request;
+  request.url = server_.url("/stall");
+  request.readTimeoutSeconds = 1;
+  const Response r = fetch(request);
+  server_.releaseStalled();
+  EXPECT_FALSE(r.success);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(HttpTest, SlowBodyArrivesWhole) {
+  bg::http::Request request;
+  request.url = server_.url("/slow");
+  request.readTimeoutSeconds = 2;
+  const Response r = fetch(request);
+  ASSERT_TRUE(r.success) << r.error;
+  std::string expected;
+  for (char c = 'a'; c < 'a' + 10; ++c) expected += std::string(100, c);
+  EXPECT_EQ(r.text(), expected);
+}
+
+TEST_F(HttpTest, BodyCapEndsTheTransfer) {
+  for (const char* path : {"/big", "/endless"}) {
+    SCOPED_TRACE(path);
+    const Response r = fetch(server_.url(path));
+    EXPECT_FALSE(r.success);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+TEST_F(HttpTest, ManyRequestsFromSeveralThreadsAnswerOnTheMainThread) {
+  constexpr int kThreads = 4, kEach = 25;
+  std::vector<std::string> bodies(kThreads * kEach);
+  std::vector<bool> ok(kThreads * kEach, false);
+  int answered = 0;
+  std::vector<std::thread> senders;
+  for (int t = 0; t < kThreads; ++t) {
+    senders.emplace_back([&, t] {
+      for (int i = t * kEach; i < (t + 1) * kEach; ++i) {
+        bg::http::get(server_.url("/echo?n=" + std::to_string(i)), [&, i](const Response& r) {
+          onMain_ = onMain_ && std::this_thread::get_id() == main_;
+          bodies[i] = r.text();
+          ok[i] = r.success;
+          ++answered;
+        });
+      }
+    });
+  }
+  for (auto& s : senders) s.join();
+  ASSERT_TRUE(bg::test::pumpUntil([&] { return answered == kThreads * kEach; }));
+  for (int i = 0; i < kThreads * kEach; ++i) {
+    EXPECT_TRUE(ok[i]) << i;
+    EXPECT_EQ(bodies[i], "echo " + std::to_string(i));
+  }
+  EXPECT_TRUE(onMain_);
+  EXPECT_EQ(bg::http::inFlight(), 0);
+}
+
+TEST_F(HttpTest, ShutdownCancelsRunningRequestsWithoutCallBacks) {
+  int answered = 0;
+  for (int i = 0; i < 3; ++i) {
+    bg::http::get(server_.url("/stall"), [&](const Response&) { ++answered; });
+  }
+  EXPECT_EQ(bg::http::inFlight(), 3);
+  bg::http::shutdown();
+  EXPECT_EQ(bg::http::inFlight(), 0);
+  bg::runMainQueue();
+  EXPECT_EQ(answered, 0);
+  server_.releaseStalled();
+  // The client starts again for the next request.
+  EXPECT_TRUE(fetch(server_.url("/hello")).success);
+}
+
+}  // namespace
