@@ -107,6 +107,21 @@ class BoardLayer : public bg::Layer {
   void viewPauseButton();
   void onKeyReleased(bg::Key key) override;
   void multiplayImage();
+
+ private:
+  friend class DialogsProbe;  // tests of the dialogs
+  void showDialogWindow(int kind);
+  void closeQuestion();
+  void okTouched();
+  void yesTouched();
+  void noTouched();
+  void closePausePopup();
+  void waitForNewOnlineGame();
+  void recordWinAchievements();
+  // Text placement inside a dialog or notice window (window coordinates).
+  static bg::Size dialogTextBox(const bg::Size& window, float textY);
+  static void fitDialogLabel(bg::Label* label, const bg::Size& window, float fontSize, float textY);
+  static std::string scoreText(int wins);  // capped at 99999
   // --- end of the dialogs block ---
 
  private:

@@ -1,0 +1,219 @@
+// The match scene's dialogs and notices: opening, closing, their buttons and
+// the back key. Kinds: 1 first player, 2 who begins, 3 no more moves, 4 same
+// dice, 5 time out, 6 forfeit, 7 forfeit and restart, 8 opponent left,
+// 9 unstable network, 10 error, 11 the opponent asks for a new game.
+#include <algorithm>
+#include <string>
+
+#include "bridge/host_bridge.h"
+#include "match/board_layer.h"
+#include "match/match_texts.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/nine_slice.h"
+#include "platform/sprite.h"
+#include "platform/trace.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+
+namespace {
+
+constexpr int kPopBackZ = 10;
+constexpr int kPopBackOverPauseZ = 12;  // above the pause popup, below the dialog
+constexpr int kMaxScore = 99999;
+
+bool isQuestion(int kind) { return kind == 6 || kind == 7; }
+bool isNotice(int kind) { return kind == 3 || kind == 5; }
+bool online() { return ex_cPlayType != 1 && ex_cPlayType != 2; }
+
+// Where a kind puts the window, its size and its text (window coordinates).
+struct DialogFrame {
+  Vec2 offset;  // from the visible centre
+  Size size;
+  float textY;  // < 0: the window's middle
+};
+
+DialogFrame frameFor(int kind) {
+  if (kind == 1) return {{0, 0}, {400, 200}, -1};
+  if (isQuestion(kind)) return {{226, -40}, {330, 260}, 180};
+  return {{0, 0}, {400, 270}, 200};
+}
+
+}  // namespace
+
+std::string BoardLayer::scoreText(int wins) {
+  return std::to_string(std::min(wins, kMaxScore));
+}
+
+void BoardLayer::viewDlg(int kind) {
+  if (m_pWaitLabel && m_pWaitLabel->isVisible()) {
+    m_pWaitLabel->setVisible(false);
+    if (m_pLoading) m_pLoading->setVisible(false);
+    m_pPopBack->setVisible(false);
+  }
+  if (m_nGameState == 2 && isNotice(kind)) return;
+
+  // Whatever replaces an open question closes it first, so no question stays
+  // on screen with buttons that would act on the wrong kind.
+  if (isQuestion(m_nDlgKind) && !isQuestion(kind)) closeQuestion();
+
+  m_nDlgKind = kind;
+  if (!isQuestion(kind)) {
+    m_nTick = 0;
+    if (m_pPauseMenu->isVisible()) closePausePopup();
+  }
+  trace::emit("dialog", std::to_string(kind));
+
+  if (isNotice(kind)) {
+    if (kind == 5) m_pNoMoveLabel->setString(match_texts::kTimeOut.get(ex_cLanguage));
+    else m_pNoMoveLabel->setString(match_texts::kNoMoreMoves.get(ex_cLanguage));
+    fitDialogLabel(m_pNoMoveLabel, m_pNoMoveWindow->getContentSize(), 30, -1);
+    m_pNoMoveWindow->setVisible(true);
+    if (kind == 3 && B_Get_currentPlayer() == ex_cPlayer2 && ++m_nOppNoMoveCnt >= 3)
+      ex_cAchevement[1] = 1;
+    return;
+  }
+
+  showDialogWindow(kind);
+  switch (kind) {
+    case 1:
+      playEffect("snd/start.ogg");
+      setBoardTouch(false);
+      m_pPauseBtnMenu->setEnabled(false);
+      break;
+    case 2:
+      m_pTurnMark->setPositionX(centre(B_Get_currentPlayer() == kBlack ? 146 : 265, 0).x);
+      m_pTurnMark->setVisible(true);
+      break;
+    case 6:
+    case 7:
+      if (m_pPauseMenu->isVisible()) {
+        m_pPopBack->setLocalZOrder(kPopBackOverPauseZ);
+        m_pPauseMenu->setEnabled(false);
+      }
+      if (!online()) doMiddleAdOn();
+      break;
+    case 11:
+      if (m_pScoreLabel1) m_pScoreLabel1->setString(scoreText(ex_nPlayer1Win));
+      break;
+    default:
+      break;
+  }
+}
+
+// Size, place and fill the dialog window for a kind, with only its buttons.
+void BoardLayer::showDialogWindow(int kind) {
+  const DialogFrame f = frameFor(kind);
+  m_pDlgWindow->setContentSize(f.size);
+  m_pDlgWindow->setPosition(centre(f.offset.x, f.offset.y));
+  const bool p1Begins = B_Get_currentPlayer() == ex_cPlayer1;
+  m_pDlgLabel->setString(match_texts::dialogText(kind, ex_cLanguage, ex_cPlayType, p1Begins));
+  fitDialogLabel(m_pDlgLabel, f.size, 24, f.textY);
+
+  const bool ok = kind == 2 || kind == 4 || (kind >= 8 && kind <= 10);
+  const bool yesNo = isQuestion(kind) || kind == 11;
+  m_pDlgOkItem->setVisible(ok);
+  m_pDlgYesItem->setVisible(yesNo);
+  m_pDlgNoItem->setVisible(yesNo);
+  if (yesNo) {
+    const float dx = kind == 11 ? 100 : 75;
+    const float scale = kind == 11 ? 1.0f : 0.8f;
+    const float y = f.size.height / 2 - 80;
+    m_pDlgYesItem->setPosition(f.size.width / 2 + dx, y);
+    m_pDlgNoItem->setPosition(f.size.width / 2 - dx, y);
+    m_pDlgYesItem->setScale(scale);
+    m_pDlgNoItem->setScale(scale);
+  }
+  m_pDlgWindow->setVisible(true);
+}
+
+void BoardLayer::disappearDlg() {
+  const int kind = m_nDlgKind;
+  if (!isQuestion(kind)) m_nTick = 0;
+  if (kind == 1) {
+    m_pTurnBadge1->setVisible(true);
+    m_pTurnBadge2->setVisible(true);
+  }
+  if (isNotice(kind)) {
+    m_nDlgKind = 0;
+    m_pNoMoveWindow->setVisible(false);
+    return;
+  }
+  if (kind == 2 && m_pCourse && sideToMoveIsPlayer1()) runCourseBlink();
+  m_nDlgKind = 0;
+  m_pDlgWindow->setVisible(false);
+  if (m_pPauseMenu->isVisible()) {
+    m_pPauseMenu->setEnabled(true);
+    m_pPopBack->setLocalZOrder(kPopBackZ);
+  }
+}
+
+// A forfeit question closed without an answer (back key, NO, or replaced).
+void BoardLayer::closeQuestion() {
+  if (!isQuestion(m_nDlgKind)) return;
+  if (!online()) doMiddleAdOff();
+  disappearDlg();
+}
+
+void BoardLayer::cb_dlgbtn_touched(Node* sender) {
+  playEffect("snd/cursor.ogg");
+  switch (sender->getTag()) {
+    case 0: okTouched(); break;
+    case 1: yesTouched(); break;
+    case 2: noTouched(); break;
+    default: break;
+  }
+}
+
+void BoardLayer::okTouched() {
+  switch (m_nDlgKind) {
+    case 8:
+    case 9:
+    case 10:
+      leaveMatch();
+      disappearDlg();
+      break;
+    case 4:
+      m_nTick = 0;
+      m_nTurnStep = 1;
+      m_pPauseBtnMenu->setEnabled(true);
+      disappearDlg();
+      break;
+    case 2:
+      m_nTick = 0;
+      m_nTurnStep = 3;
+      m_nGameState = 1;
+      m_pPauseBtnMenu->setEnabled(true);
+      showDiceForSideToMove();
+      if (sideToMoveIsPlayer1() || ex_cPlayType == 2) setBoardTouch(true);
+      disappearDlg();
+      break;
+    default:
+      disappearDlg();
+      break;
+  }
+}
+
+void BoardLayer::noTouched() {
+  if (online() && m_nDlgKind == 11) {
+    leaveMatch();
+    disappearDlg();
+  } else if (isQuestion(m_nDlgKind)) {
+    closeQuestion();
+  } else {
+    disappearDlg();
+  }
+}
+
+void BoardLayer::onKeyReleased(Key key) {
+  if (key != Key::Back) return;
+  if (m_pDlgWindow->isVisible()) {
+    closeQuestion();  // other dialogs ignore the key
+  } else if (m_pPauseBtnMenu->isEnabled()) {
+    viewPauseButton();
+  } else if (m_pPauseMenu->isVisible()) {
+    closePausePopup();
+  }
+}
