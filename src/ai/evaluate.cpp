@@ -14,10 +14,12 @@ constexpr int kExposedBlot = -200;
 int evalute() {
   const uint8_t you = g_cYou;
   int value = kBorneOff * g_cBoard[kYouTray];
+  // Branch-free: this runs once for every sequence the search scores.
   for (int point = 1; point <= 24; ++point) {
-    const int8_t cell = g_cBoard[point];
-    if ((cell & you) == 0) continue;
-    value += (cell & 0x0E) != 0 ? kMadePoint : kBlot;
+    const int cell = g_cBoard[point];
+    const int mine = (cell & you) != 0;
+    const int made = (cell & 0x0E) != 0;
+    value += mine * (made * (kMadePoint - kBlot) + kBlot);
   }
   if (g_nLvl == 2 || g_nLvl == 3) value += kOpponentOnBar * g_cBoard[kMeBar];
   if (g_nLvl == 3) {
