@@ -72,10 +72,11 @@ jclass loadClassGlobal(JNIEnv* env, const std::string& cls) {
       if (c == '/') c = '.';
     jstring name = env->NewStringUTF(dotted.c_str());
     if (name) local = static_cast<jclass>(env->CallObjectMethod(g_loader, g_loadClass, name));
-    if (absorbException(env)) local = nullptr;
+    if (clearException(env)) local = nullptr;
+    if (name) env->DeleteLocalRef(name);
   } else {
     local = env->FindClass(cls.c_str());
-    if (absorbException(env)) local = nullptr;
+    if (clearException(env)) local = nullptr;
   }
   if (!local) return nullptr;
   auto global = static_cast<jclass>(env->NewGlobalRef(local));
@@ -141,10 +142,10 @@ class JniBackend : public HostCallBackend {
     jclass cls = findClass(env, method.cls);
     if (!cls) return false;
     jmethodID id = env->GetStaticMethodID(cls, method.name.c_str(), method.sig.c_str());
-    if (absorbException(env) || !id) return false;
+    if (clearException(env) || !id) return false;  // no such method: the call does nothing
     // Every local reference of the call (strings, arrays, the result) goes with the frame.
     if (env->PushLocalFrame(static_cast<jint>(args.size()) + 4) != JNI_OK) {
-      absorbException(env);
+      clearException(env);
       return false;
     }
     std::vector<jvalue> values;
@@ -171,17 +172,26 @@ JniBackend g_backend;
 
 void cacheLoader(JNIEnv* env, jclass hostClass) {
   jclass classClass = env->FindClass("java/lang/Class");
-  jmethodID getLoader = classClass ? env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
-  jobject loader = getLoader ? env->CallObjectMethod(hostClass, getLoader) : nullptr;
+  if (clearException(env) || !classClass) return;
+  jmethodID getLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+  if (clearException(env) || !getLoader) return;
+  jobject loader = env->CallObjectMethod(hostClass, getLoader);
+  if (clearException(env) || !loader) return;
   jclass loaderClass = env->FindClass("java/lang/ClassLoader");
-  jmethodID loadClass =
-      loaderClass ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
-  if (absorbException(env) || !loader || !loadClass) return;
+  if (clearException(env) || !loaderClass) return;
+  jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+  if (clearException(env) || !loadClass) return;
   g_loader = env->NewGlobalRef(loader);
   g_loadClass = loadClass;
 }
 
 }  // namespace
+
+bool clearException(JNIEnv* env) {
+  if (!env->ExceptionCheck()) return false;
+  env->ExceptionClear();
+  return true;
+}
 
 bool absorbException(JNIEnv* env) {
   if (!env->ExceptionCheck()) return false;
@@ -206,12 +216,13 @@ JNIEnv* currentEnv() {
 }
 
 void install(JavaVM* vm, JNIEnv* env) {
-  g_vm.store(vm);
+  // Loading a library that links this one runs JNI_OnLoad again for the same VM.
+  if (g_vm.exchange(vm) == vm) return;
   {
     std::lock_guard<std::mutex> lock(g_classLock);
     for (const char* name : kPreloadedClasses) {
       jclass local = env->FindClass(name);
-      if (absorbException(env) || !local) continue;
+      if (clearException(env) || !local) continue;  // a host without this helper class
       g_classes[name] = static_cast<jclass>(env->NewGlobalRef(local));
       env->DeleteLocalRef(local);
     }

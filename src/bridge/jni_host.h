@@ -14,8 +14,11 @@ void uninstall(JNIEnv* env);
 // attached (it is detached again when the thread ends). Null without a VM.
 JNIEnv* currentEnv();
 
-// Clears a pending Java exception, printing it to stderr; true when there was one.
+// Clears a pending exception thrown by host code, printing it to stderr and
+// counting it; true when there was one.
 bool absorbException(JNIEnv* env);
+// Clears an expected exception (a class or method the host does not have) quietly.
+bool clearException(JNIEnv* env);
 // How many exceptions were absorbed since load.
 int absorbedExceptions();
 
