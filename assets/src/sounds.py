@@ -1,0 +1,140 @@
+"""Sound effects and the two music loops, synthesised with sox and brought to one loudness.
+
+Every sound is a list of voices; a voice is a chain of sox synth segments (a note or a rest)
+played one after another. Voices are mixed, given a little room, then scaled so that their RMS
+level meets the target without the peak passing -1 dBFS.
+"""
+
+import os
+import re
+import subprocess
+
+RATE = 44100
+EFFECT_RMS_DB = -18.0
+MUSIC_RMS_DB = -21.0
+PEAK_LIMIT_DB = -1.0
+
+
+def hz(note):
+    """'C4', 'F#3', 'Bb5' -> frequency."""
+    m = re.fullmatch(r"([A-G])([#b]?)(-?\d)", note)
+    semis = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}[m.group(1)]
+    semis += {"#": 1, "b": -1, "": 0}[m.group(2)]
+    midi = 12 * (int(m.group(3)) + 1) + semis
+    return 440.0 * 2 ** ((midi - 69) / 12)
+
+
+def seg(dur, wave=None, note=None, gain=0.0, decay=None, fx=""):
+    """One segment of a voice: a note (wave at note) or, without wave, a rest."""
+    if wave is None:
+        return f"synth {dur:.4f} sine 0"
+    f = hz(note) if isinstance(note, str) else note
+    fade_out = dur * 0.9 if decay is None else min(decay, dur)
+    return (f"synth {dur:.4f} {wave} {f:.3f} gain {gain:.1f} "
+            f"fade q 0.004 {dur:.4f} {fade_out:.4f} {fx}").strip()
+
+
+def _run(cmd):
+    subprocess.run(cmd, shell=True, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+def _stats(path):
+    out = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True).stderr
+    vals = {}
+    for line in out.splitlines():
+        parts = line.rsplit(None, 1)
+        if len(parts) == 2:
+            vals[parts[0].strip()] = parts[1]
+    return float(vals["Pk lev dB"]), float(vals["RMS lev dB"])
+
+
+def render(voices, wav_out, work, rms_target, room=""):
+    """Renders voices [(mix volume, [segments])] to a 16-bit mono wav at one loudness."""
+    parts = []
+    for i, (vol, segments) in enumerate(voices):
+        p = os.path.join(work, f"{os.path.basename(wav_out)}.v{i}.wav")
+        _run(f"sox -n -r {RATE} -b 32 -e float -c 1 {p} " + " : ".join(segments))
+        parts.append((vol, p))
+    mixed = os.path.join(work, os.path.basename(wav_out) + ".mix.wav")
+    if len(parts) == 1:
+        ins = f"-v {parts[0][0]} {parts[0][1]}"
+    else:
+        ins = "-m " + " ".join(f"-v {v} {p}" for v, p in parts)
+    _run(f"sox {ins} -b 32 -e float {mixed} {room}")
+    peak, rms = _stats(mixed)
+    gain = min(rms_target - rms, PEAK_LIMIT_DB - peak)
+    _run(f"sox {mixed} -b 16 {wav_out} gain {gain:.2f} dither")
+    for _, p in parts:
+        os.remove(p)
+    os.remove(mixed)
+
+
+ROOM = "reverb 30 50 60 gain -3"
+
+
+def effects():
+    """name -> (voices, room effect)."""
+    clicks, t = [], 0
+    for i, gap in enumerate((0.045, 0.03, 0.07, 0.04, 0.09, 0.05, 0.12)):
+        clicks.append(f"synth 0.022 whitenoise gain {-3 * i * 0.6:.1f} fade q 0.001 0.022 0.02 "
+                      f"bandpass {2400 + 400 * (i % 3)} 1.2q")
+        clicks.append(seg(gap))
+    thud = [f"synth 0.06 brownnoise fade q 0.002 0.06 0.055 lowpass 500"]
+    return {
+        "cursor": ([(1.0, [seg(0.07, "pluck", "A6", decay=0.06) + " highpass 600"])], ""),
+        "move": ([(1.0, [seg(0.11, "pluck", "E4", decay=0.1)]),
+                  (0.8, ["synth 0.03 brownnoise fade q 0.001 0.03 0.028 bandpass 1400 2q"])], ""),
+        "dice": ([(1.0, clicks), (0.6, thud)], "reverb 15 50 40"),
+        "start": ([(1.0, [seg(0.09, "pluck", n) for n in ("C5", "E5", "G5")] + [seg(0.5, "pluck", "C6")]),
+                   (0.5, [seg(0.27), seg(0.5, "sine", "C5", -6)])], ROOM),
+        "myturn": ([(1.0, [seg(0.16, "sine", "G5", decay=0.15), seg(0.55, "sine", "C6", decay=0.5)]),
+                    (0.4, [seg(0.16, "sine", "G6", decay=0.1), seg(0.55, "sine", "C7", decay=0.4)])], ROOM),
+        "time": ([(1.0, ["synth 0.03 square 1100 fade q 0.001 0.03 0.028 lowpass 2500"])], ""),
+        "win": ([(1.0, [seg(0.12, "pluck", n) for n in ("C5", "E5", "G5", "C6")] + [seg(0.9, "pluck", "E6")]),
+                 (0.7, [seg(0.48)] + [seg(0.9, "sine", "C5", -8)]),
+                 (0.7, [seg(0.48)] + [seg(0.9, "sine", "G5", -8)]),
+                 (0.6, [seg(0.48)] + [seg(0.9, "pluck", "C4")])], ROOM),
+        "defeat": ([(1.0, [seg(0.22, "pluck", n) for n in ("G4", "Eb4", "D4")] + [seg(0.8, "pluck", "C4")]),
+                    (0.7, [seg(0.66)] + [seg(0.8, "sine", "C3", -6)])], ROOM),
+    }
+
+
+def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16):
+    """A loop over chords (list of 4-note lists, two bars each) with arpeggio, bass and pad."""
+    arp, bass, pads = [], [], [[], [], []]
+    bar = 4 * beat
+    for chord in chords:
+        root, third, fifth, top = chord
+        tones = {"r": root, "t": third, "f": fifth, "o": top}
+        for _ in range(2):
+            step = bar / len(arp_pattern)
+            for k in arp_pattern:
+                if k == "-":
+                    arp.append(seg(step))
+                else:
+                    arp.append(seg(step, arp_wave, tones[k], -2 if k == "o" else 0))
+            n = 4 // bass_every
+            for _ in range(n):
+                bass.append(seg(bar / n, "pluck", _octave_down(root, 2), 0, decay=bar / n * 0.95))
+        for i, n in enumerate((root, third, fifth)):
+            pads[i].append(seg(2 * bar, "sine", n, pad_gain, fx=f"fade h {bar * 0.5:.3f} {2 * bar:.3f} {bar * 0.6:.3f}"))
+    return [(1.0, arp), (0.8, bass)] + [(0.5, p) for p in pads]
+
+
+def _octave_down(note, n=1):
+    m = re.fullmatch(r"([A-G][#b]?)(-?\d)", note)
+    return f"{m.group(1)}{int(m.group(2)) - n}"
+
+
+def music():
+    title = _loop([["C4", "E4", "G4", "C5"], ["A3", "C4", "E4", "A4"],
+                   ["F3", "A3", "C4", "F4"], ["G3", "B3", "D4", "G4"]],
+                  beat=0.625, arp_pattern="rfotofto")
+    match = _loop([["A3", "C4", "E4", "A4"], ["F3", "A3", "C4", "F4"],
+                   ["C4", "E4", "G4", "C5"], ["G3", "B3", "D4", "G4"]],
+                  beat=0.75, arp_pattern="rf-t-of-", bass_every=4, pad_gain=-18)
+    return {"titlemenu": (title, "reverb 40 50 70"), "ingame": (match, "reverb 45 60 80")}
+
+
+def encode_ogg(wav, ogg):
+    _run(f"oggenc -Q -q 4 -o {ogg} {wav}")

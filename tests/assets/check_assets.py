@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Checks the built asset tree against assets/manifest.txt, and the game's sources against
+the manifest:
+
+- every manifest picture exists with the manifest's pixel size (PNG and WEBP headers);
+- every manifest sound exists, is not silent and does not clip;
+- every asset name written in the sources ("ingame/dice.png", "ingame/dice_ani0%d.png", ...)
+  is in the manifest, printf patterns expanded over the values the manifest lists for them.
+
+Prints every failure, exits 1 when there is any.
+"""
+
+import argparse
+import os
+import re
+import struct
+import subprocess
+import sys
+
+ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd)/[^"\s]*\.(?:png|webp|ogg|wav))"')
+SILENT_RMS_DB = -40.0
+CLIP_PEAK_DB = -0.1
+
+
+def read_manifest(path):
+    files, patterns = {}, {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            if line.startswith("%pattern "):
+                _, name, values = line.split(" ", 2)
+                patterns[name] = expand_values(values)
+                continue
+            name, size, _ = (line.split(" ", 2) + [""])[:3]
+            files[name] = size
+    return files, patterns
+
+
+def expand_values(spec):
+    """'0-7' -> ['0', ..., '7']; 'none US' -> ['none', 'US']."""
+    m = re.fullmatch(r"(\d+)-(\d+)", spec.strip())
+    if m:
+        return [str(i) for i in range(int(m.group(1)), int(m.group(2)) + 1)]
+    return spec.split()
+
+
+def image_size(path):
+    with open(path, "rb") as f:
+        head = f.read(40)
+    if head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR":
+        return struct.unpack(">II", head[16:24])
+    if head[:4] == b"RIFF" and head[8:12] == b"WEBP":
+        chunk = head[12:16]
+        if chunk == b"VP8 ":
+            w, h = struct.unpack("<HH", head[26:30])
+            return w & 0x3FFF, h & 0x3FFF
+        if chunk == b"VP8L":
+            bits = int.from_bytes(head[21:25], "little")
+            return (bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1
+        if chunk == b"VP8X":
+            return int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1
+    return None
+
+
+def sound_levels(path):
+    """(peak dB, RMS dB) from sox stats, None when sox cannot read the file."""
+    r = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True)
+    vals = {}
+    for line in r.stderr.splitlines():
+        parts = line.rsplit(None, 1)
+        if len(parts) == 2:
+            vals[parts[0].strip()] = parts[1]
+    try:
+        return float(vals["Pk lev dB"]), float(vals["RMS lev dB"])
+    except (KeyError, ValueError):
+        return None
+
+
+def check_tree(files, root):
+    errors = []
+    for name, size in sorted(files.items()):
+        path = os.path.join(root, name)
+        if not os.path.isfile(path):
+            errors.append(f"missing: {name}")
+        elif size == "-":
+            levels = sound_levels(path)
+            if levels is None:
+                errors.append(f"unreadable sound: {name}")
+            elif levels[1] < SILENT_RMS_DB:
+                errors.append(f"silent: {name} (RMS {levels[1]} dB)")
+            elif levels[0] > CLIP_PEAK_DB:
+                errors.append(f"clips: {name} (peak {levels[0]} dB)")
+        else:
+            want = tuple(int(v) for v in size.split("x"))
+            got = image_size(path)
+            if got != want:
+                errors.append(f"size: {name} is {got}, manifest says {want}")
+    return errors
+
+
+def names_in_sources(dirs):
+    found = {}
+    for top in dirs:
+        for base, _, names in os.walk(top):
+            for n in names:
+                if n.endswith((".cpp", ".h", ".hpp", ".cc")):
+                    p = os.path.join(base, n)
+                    with open(p, encoding="utf-8", errors="replace") as f:
+                        for m in ASSET_NAME.finditer(f.read()):
+                            found.setdefault(m.group(1), p)
+    return found
+
+
+def check_sources(files, patterns, dirs):
+    errors = []
+    for name, where in sorted(names_in_sources(dirs).items()):
+        if "%" in name:
+            if name not in patterns:
+                errors.append(f"{where}: pattern {name} has no %pattern line in the manifest")
+                continue
+            for v in patterns[name]:
+                full = re.sub(r"%[0-9.]*[ds]", v, name, count=1)
+                if full not in files:
+                    errors.append(f"{where}: {full} (from {name}) is not in the manifest")
+        elif name not in files:
+            errors.append(f"{where}: {name} is not in the manifest")
+    return errors
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--manifest", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--sources", nargs="*", default=[])
+    args = ap.parse_args()
+    files, patterns = read_manifest(args.manifest)
+    errors = check_tree(files, args.assets) + check_sources(files, patterns, args.sources)
+    for e in errors:
+        print(e)
+    print(f"{len(files)} manifest entries, {len(errors)} problems")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Runs check_assets.py on a small tree holding one fault of each kind and one good file of
+each kind, and expects exactly the faults to be reported."""
+
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+
+def png(path, w, h):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\0" + b"\0\0\0\0" * w for _ in range(h))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def sox(path, *synth):
+    subprocess.run(["sox", "-n", "-r", "22050", "-b", "16", path, "synth", *synth], check=True,
+                   stderr=subprocess.DEVNULL)
+
+
+def main():
+    checker = sys.argv[1]
+    with tempfile.TemporaryDirectory() as tmp:
+        tree, src = os.path.join(tmp, "assets"), os.path.join(tmp, "src")
+        for d in ("ingame", "snd", "title"):
+            os.makedirs(os.path.join(tree, d))
+        os.makedirs(src)
+        png(os.path.join(tree, "ingame/dice.png"), 390, 68)
+        png(os.path.join(tree, "ingame/board.png"), 800, 400)            # wrong height
+        png(os.path.join(tree, "ingame/dice_ani00.png"), 96, 129)        # dice_ani01 missing
+        sox(os.path.join(tree, "snd/dice.wav"), "0.3", "sine", "440", "gain", "-12")
+        sox(os.path.join(tree, "snd/quiet.wav"), "0.3", "sine", "0")     # silent
+        sox(os.path.join(tree, "snd/loud.wav"), "0.3", "square", "440", "gain", "6")  # clipped
+        with open(os.path.join(tmp, "manifest.txt"), "w") as f:
+            f.write("%pattern ingame/dice_ani0%d.png 0-1\n"
+                    "ingame/dice.png 390x68 dice\ningame/board.png 800x406 board\n"
+                    "ingame/dice_ani00.png 96x129 roll\ningame/dice_ani01.png 96x129 roll\n"
+                    "snd/dice.wav - roll\nsnd/quiet.wav - x\nsnd/loud.wav - x\n")
+        with open(os.path.join(src, "scene.cpp"), "w") as f:
+            f.write('a("ingame/dice.png"); b("ingame/dice_ani0%d.png"); c("title/gone.png");\n'
+                    'd("result/win_ani0%d.png"); e("snd/dice.wav");\n')
+        r = subprocess.run([sys.executable, checker, "--manifest", os.path.join(tmp, "manifest.txt"),
+                            "--assets", tree, "--sources", src], capture_output=True, text=True)
+    report = r.stdout
+    expected = ["size: ingame/board.png", "missing: ingame/dice_ani01.png", "silent: snd/quiet.wav",
+                "clips: snd/loud.wav", "title/gone.png is not in the manifest",
+                "pattern result/win_ani0%d.png has no %pattern line"]
+    wrong = [e for e in expected if e not in report]
+    if r.returncode != 1 or wrong or report.count("\n") != len(expected) + 1:
+        print(report)
+        print("not reported:", wrong, "exit code", r.returncode)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
