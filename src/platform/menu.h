@@ -79,6 +79,7 @@ class Menu : public Node {
   void moved(const Vec2& p);
   void ended(const Vec2& p);
   void cancelled();
+  bool holds(const MenuItem* item) const;
   bool enabled_ = true;
   MenuItem* selected_ = nullptr;
   TouchListener* listener_ = nullptr;

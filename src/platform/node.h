@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,12 +176,11 @@ class Node : public Object {
   virtual void draw(Renderer& renderer, const Transform& world, uint8_t opacity);
   // Draws this node and its children in z-order.
   void visit(Renderer& renderer, const Transform& parentWorld, uint8_t parentOpacity);
-  // Calls f on this node and its visible subtree in drawing order.
+  // Calls f on this node and its whole subtree (hidden nodes too) in drawing order.
   void forEachInDrawOrder(const std::function<void(Node*)>& f);
 
  private:
   struct Timer;
-  struct ActionSlot;
   friend class Scheduler;
   void sortChildren();
   void stepTimers(float dt);
@@ -207,7 +207,7 @@ class Node : public Object {
   Color3B color_;
   bool running_ = false;
 
-  std::vector<Timer*> timers_;
+  std::vector<std::shared_ptr<Timer>> timers_;
   std::vector<Action*> actions_;
   std::vector<TouchListener*> touchListeners_;
   std::vector<KeyListener*> keyListeners_;

@@ -19,7 +19,11 @@ struct Vertex {
 
 class Renderer {
  public:
-  virtual ~Renderer() = default;
+  Renderer();
+  virtual ~Renderer();
+  // Renderers are told apart by serial so textures never free into a dead one.
+  uint64_t serial() const { return serial_; }
+  static Renderer* live(uint64_t serial);
 
   // Pixels of the target (window drawable or off-screen surface).
   virtual int pixelWidth() const = 0;
@@ -50,6 +54,7 @@ class Renderer {
 
  private:
   Size designSize_{800, 480};
+  uint64_t serial_;
 };
 
 }  // namespace bg

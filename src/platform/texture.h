@@ -39,8 +39,8 @@ class Texture : public Object {
   explicit Texture(Image image);
   Image image_;
   std::string path_;
-  Renderer* uploadedTo_ = nullptr;
-  std::unique_ptr<GpuTexture, void (*)(GpuTexture*)> gpu_;
+  GpuTexture* gpu_ = nullptr;
+  uint64_t gpuOwner_ = 0;  // serial of the renderer holding gpu_
 };
 
 namespace texture_cache {

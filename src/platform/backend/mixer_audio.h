@@ -1,0 +1,24 @@
+// SDL_mixer behind bg::audio. Paths are full file paths; effects are keyed by
+// the game's name for them. Main thread only.
+#pragma once
+#include <string>
+
+namespace bg::audio::backend {
+
+bool open();   // idempotent; false when no sound device can be opened
+void close();  // frees every sound and closes the device
+
+bool loadEffect(const std::string& name, const std::string& path);
+void freeEffect(const std::string& name);
+void playEffect(const std::string& name, bool loop, float volume);
+void stopEffects();
+
+bool playMusic(const std::string& path, bool loop, float volume);
+void stopMusic();
+bool musicPlaying();
+void setMusicVolume(float volume);
+
+void pauseAll();
+void resumeAll();
+
+}  // namespace bg::audio::backend

@@ -1,0 +1,165 @@
+// The renderer on SDL2: textured triangles through SDL_RenderGeometry, on a
+// window or on an off-screen surface with the software renderer.
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_window_state.h"
+
+namespace bg {
+struct GpuTexture {
+  SDL_Texture* texture = nullptr;
+};
+}  // namespace bg
+
+namespace bg::backend {
+namespace {
+
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* r, SDL_Window* w, SDL_Surface* s) : renderer_(r), window_(w), surface_(s) {}
+  ~SdlRenderer() override {
+    SDL_DestroyRenderer(renderer_);  // frees its textures too
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+      if (currentWindow() == window_) currentWindow() = nullptr;
+      SDL_DestroyWindow(window_);
+    }
+  }
+
+  int pixelWidth() const override { return size().first; }
+  int pixelHeight() const override { return size().second; }
+
+  GpuTexture* upload(const Image& image) override {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                       image.height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return new GpuTexture{t};
+  }
+
+  void destroy(GpuTexture* t) override {
+    if (!t) return;
+    flush();
+    SDL_DestroyTexture(t->texture);
+    delete t;
+  }
+
+  void beginFrame(Color4B c) override {
+    auto [w, h] = size();
+    sx_ = float(w) / designSize().width;
+    sy_ = float(h) / designSize().height;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
+
+  void drawTriangles(GpuTexture* texture, const Vertex* v, int n, const int* idx, int ni) override {
+    SDL_Texture* t = texture ? texture->texture : nullptr;
+    if (texture && !t) return;
+    if (t != batchTexture_) flush();
+    batchTexture_ = t;
+    int base = int(vertices_.size());
+    float h = designSize().height;
+    for (int i = 0; i < n; ++i) {
+      SDL_Vertex sv;
+      sv.position = {v[i].position.x * sx_, (h - v[i].position.y) * sy_};
+      sv.color = {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+      sv.tex_coord = {v[i].uv.x, v[i].uv.y};
+      vertices_.push_back(sv);
+    }
+    for (int i = 0; i < ni; ++i) indices_.push_back(base + idx[i]);
+  }
+
+  void endFrame() override {
+    flush();
+    SDL_RenderPresent(renderer_);
+  }
+
+  Image readPixels() override {
+    flush();
+    Image img;
+    auto [w, h] = size();
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(size_t(w) * size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) return {};
+    return img;
+  }
+
+  bool savePng(const std::string& path) override { return writePng(readPixels(), path); }
+
+ private:
+  std::pair<int, int> size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+  }
+
+  void flush() {
+    if (!indices_.empty()) {
+      SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                         int(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+  }
+
+  SDL_Renderer* renderer_;
+  SDL_Window* window_;
+  SDL_Surface* surface_;
+  float sx_ = 1, sy_ = 1;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace
+
+SDL_Window*& currentWindow() {
+  static SDL_Window* window = nullptr;
+  return window;
+}
+
+std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderer>(r, nullptr, s);
+}
+
+std::unique_ptr<Renderer> createWindowRenderer(const WindowOptions& o) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SDL_Log("video: %s", SDL_GetError());
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                   o.height, flags);
+  if (!w) {
+    SDL_Log("window: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SDL_Log("renderer: %s", SDL_GetError());
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  currentWindow() = w;
+  return std::make_unique<SdlRenderer>(r, w, nullptr);
+}
+
+}  // namespace bg::backend

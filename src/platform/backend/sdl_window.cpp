@@ -1,0 +1,104 @@
+// Window events, window size and full screen, and the clock.
+#include <SDL.h>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl_window_state.h"
+
+namespace bg::backend {
+namespace {
+Key keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_F11: return Key::F11;
+    default: return Key::Other;
+  }
+}
+
+// Mouse coordinates are in window points; the renderer may have more pixels.
+void toPixels(float& x, float& y) {
+  SDL_Window* w = currentWindow();
+  if (!w) return;
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  if (SDL_Renderer* r = SDL_GetRenderer(w)) SDL_GetRendererOutputSize(r, &pw, &ph);
+  if (ww > 0 && wh > 0 && pw > 0 && ph > 0) {
+    x = x * float(pw) / float(ww);
+    y = y * float(ph) / float(wh);
+  }
+}
+}  // namespace
+
+bool pollEvent(WindowEvent& out) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    out = WindowEvent{};
+    switch (e.type) {
+      case SDL_QUIT: out.type = WindowEvent::Quit; return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) continue;
+        out.type = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::PointerDown : WindowEvent::PointerUp;
+        out.x = float(e.button.x);
+        out.y = float(e.button.y);
+        toPixels(out.x, out.y);
+        return true;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
+        out.type = WindowEvent::PointerMove;
+        out.x = float(e.motion.x);
+        out.y = float(e.motion.y);
+        toPixels(out.x, out.y);
+        return true;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) continue;
+        out.type = e.type == SDL_KEYDOWN ? WindowEvent::KeyDown : WindowEvent::KeyUp;
+        out.key = keyOf(e.key.keysym.sym);
+        return true;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED: out.type = WindowEvent::Background; return true;
+          case SDL_WINDOWEVENT_RESTORED: out.type = WindowEvent::Foreground; return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            out.type = WindowEvent::Resized;
+            SDL_Window* w = currentWindow();
+            SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
+            if (r) SDL_GetRendererOutputSize(r, &out.width, &out.height);
+            return true;
+          }
+          default: continue;
+        }
+      default: continue;
+    }
+  }
+  return false;
+}
+
+void setWindowSize(int width, int height) {
+  if (SDL_Window* w = currentWindow(); w && width > 0 && height > 0) SDL_SetWindowSize(w, width, height);
+}
+
+void setFullscreen(bool on) {
+  if (SDL_Window* w = currentWindow()) SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool isFullscreen() {
+  SDL_Window* w = currentWindow();
+  return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+void sleepSeconds(double s) {
+  if (s > 0) SDL_Delay(Uint32(s * 1000));
+}
+
+}  // namespace bg::backend
