@@ -1,0 +1,134 @@
+// backgammon-cli run as a player runs it: arguments in, text, JSON and exit status out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backgammon-cli/position_id.h"
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+CliRun run_cli(const std::string& args) {
+  const char* dir = std::getenv("BG_TEST_OUT");
+  const std::string base = std::string(dir ? dir : "/tmp") + "/cli_run_" + std::to_string(getpid());
+  std::system(("mkdir -p \"$(dirname '" + base + "')\"").c_str());
+  const std::string command = std::string(BG_CLI_PATH) + " " + args + " >" + base + ".out 2>" + base + ".err";
+  const int raw = std::system(command.c_str());
+  CliRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
+  std::remove((base + ".out").c_str());
+  std::remove((base + ".err").c_str());
+  return r;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+const char kStartBoard[] = "0,0x22,0,0,0,0,0x45,0,0x43,0,0,0,0x25,0x45,0,0,0,0x23,0,0x25,0,0,0,0,0x42,0,0,0";
+
+TEST(CliMoves, StartPositionThreeOne) {
+  for (const std::string& position : {std::string("--position-id 4HPwATDgc/ABMA"), "--board " + std::string(kStartBoard), std::string()}) {
+    const CliRun r = run_cli("moves " + position + " --dice 3,1");
+    ASSERT_EQ(0, r.status) << position << ": " << r.err;
+    const std::vector<std::string> plays = lines(r.out);
+    EXPECT_EQ(16u, plays.size()) << position;
+    EXPECT_EQ("24/23 24/21", plays.front());
+    EXPECT_EQ("6/2", plays.back());
+    EXPECT_NE(std::find(plays.begin(), plays.end(), "8/5 6/5"), plays.end());
+  }
+}
+
+TEST(CliMoves, SecondSideAndDoubles) {
+  const CliRun r = run_cli("moves --board " + std::string(kStartBoard) + " --side second --dice 6,6");
+  ASSERT_EQ(0, r.status) << r.err;
+  const std::vector<std::string> plays = lines(r.out);
+  EXPECT_EQ(11u, plays.size());
+  EXPECT_EQ("24/18(2) 13/7(2)", plays.front());
+}
+
+TEST(CliMoves, NothingToMove) {
+  // First side on the bar facing a closed home board.
+  const std::string board = "1,0,0x42,0x42,0x42,0x42,0x42,0x42,0,0,0,0,0x2E,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3";
+  CliRun r = run_cli("moves --board " + board + " --dice 4,2");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("(no move)\n", r.out);
+  r = run_cli("moves --board " + board + " --dice 4,2 --json");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("\"play\":\"\",\"board\":[1,0,66,66,66,66,66,66,0,0,0,0,46,")) << r.out;
+}
+
+// Each result's Position ID is the result board with the opponent on roll.
+TEST(CliMoves, JsonPositionIdsHaveTheOpponentOnRoll) {
+  const CliRun r = run_cli("moves --position-id sGfwATDgc/ABMA --dice 6,4 --json");
+  ASSERT_EQ(0, r.status) << r.err;
+  const std::regex item(R"re(\{"play":"([^"]*)","board":\[([-0-9,]+)\],"position_id":"([^"]+)"\})re");
+  int results = 0;
+  for (std::sregex_iterator it(r.out.begin(), r.out.end(), item), end; it != end; ++it, ++results) {
+    int8_t board[kBoardCells];
+    std::stringstream cells((*it)[2].str());
+    std::string cell;
+    for (int i = 0; std::getline(cells, cell, ','); ++i) board[i] = static_cast<int8_t>(std::stoi(cell));
+    int8_t decoded[kBoardCells];
+    ASSERT_EQ("", position_id_decode((*it)[3].str(), kBlack, kWhite, false, decoded));
+    EXPECT_EQ(0, std::memcmp(board, decoded, kBoardCells)) << (*it)[1].str();
+  }
+  EXPECT_EQ(lines(run_cli("moves --position-id sGfwATDgc/ABMA --dice 6,4").out).size(), static_cast<size_t>(results));
+  EXPECT_GT(results, 5);
+}
+
+TEST(CliErrors, BadInputIsOneLineAndStatusTwo) {
+  const std::string start = kStartBoard;
+  const std::string sixteen = "0,0x23,0,0,0,0,0x45,0,0x43,0,0,0,0x25,0x45,0,0,0,0x23,0,0x25,0,0,0,0,0x42,0,0,0";
+  const std::string mixed = "0,0x22,0,0,0,0,0x65,0,0x43,0,0,0,0x25,0x45,0,0,0,0x23,0,0x25,0,0,0,0,0x42,0,0,0";
+  const std::pair<const char*, std::string> cases[] = {
+      {"no subcommand", ""},
+      {"unknown subcommand", "hint --dice 3,1"},
+      {"27 cells", "moves --dice 3,1 --board 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"not a number", "moves --dice 3,1 --board x,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"sixteen checkers", "moves --dice 3,1 --board " + sixteen},
+      {"mixed point", "moves --dice 3,1 --board " + mixed},
+      {"die of 7", "moves --dice 7,1"},
+      {"die of 0", "moves --dice 0,1"},
+      {"three dice", "moves --dice 1,2,3"},
+      {"no dice", "moves"},
+      {"bad position id", "moves --dice 3,1 --position-id 4HPwATDgc/ABM!"},
+      {"board and position id", "moves --dice 3,1 --board " + start + " --position-id 4HPwATDgc/ABMA"},
+      {"bad side", "moves --dice 3,1 --side left"},
+      {"bad colour", "moves --dice 3,1 --me 0x10"},
+      {"same colours", "moves --dice 3,1 --me 0x40 --you 0x40"},
+      {"unknown option", "moves --dice 3,1 --fast"},
+      {"missing value", "moves --dice"},
+  };
+  for (const auto& [name, args] : cases) {
+    const CliRun r = run_cli(args);
+    EXPECT_EQ(2, r.status) << name;
+    EXPECT_EQ("", r.out) << name;
+    EXPECT_EQ(1u, lines(r.err).size()) << name << ": " << r.err;
+  }
+}
+
+}  // namespace
