@@ -1,0 +1,248 @@
+// Building the match scene: every node, button, listener and timer is made
+// here once; the rest of the match only shows, hides, moves and animates them.
+// Steps run in drawing order (equal z draws in the order of adding).
+#include <cstdio>
+
+#include "ai/worker.h"
+#include "bridge/host_bridge.h"
+#include "match/board_build_util.h"
+#include "match/board_geometry.h"
+#include "match/board_layer.h"
+#include "match/select_touch_sprite.h"
+#include "match/stone_sprite.h"
+#include "platform/action.h"
+#include "platform/button.h"
+#include "platform/director.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "settings/settings.h"
+
+using namespace bg;
+using board_build::blinkForever;
+
+Scene* BoardLayer::createScene() {
+  Scene* scene = Scene::create();
+  if (BoardLayer* layer = BoardLayer::create()) scene->addChild(layer);
+  return scene;
+}
+
+BoardLayer* BoardLayer::create() { return createAutoreleased(new BoardLayer()); }
+
+Vec2 BoardLayer::centre(float dx, float dy) const {
+  return {m_visibleOrigin.x + m_visibleSize.width * 0.5f + dx,
+          m_visibleOrigin.y + m_visibleSize.height * 0.5f + dy};
+}
+
+bool BoardLayer::init() {
+  if (!Layer::init()) return false;
+  m_visibleSize = Director::instance().getVisibleSize();
+  m_visibleOrigin = Director::instance().getVisibleOrigin();
+  buildListeners();
+  readSettings();
+  buildBoard();
+  buildPointButtons();
+  buildDestMarkers();
+  buildPlayersPanel();
+  buildButtons();
+  if (ex_cPlayType == 3) multiplayImage();
+  buildCheckers();
+  buildDice();
+  buildNotices();
+  buildTutorial();
+  buildPopups();
+  backgammon_init(1);
+  if (ex_cPlayType == 3) viewDlg(1);
+  schedule(&BoardLayer::cb_boardTimer, 0.1f);
+  if (ex_cPlayType == 1) m_pWorker = std::make_unique<AiWorker>();
+  return true;
+}
+
+BoardLayer::~BoardLayer() {
+  for (Action*& a : m_pDiceRollAnimate) {
+    if (a) a->release();
+    a = nullptr;
+  }
+  for (Button* b : m_pPointBtn)
+    if (b) b->stopAllActions();
+  if (m_pBarBtn) m_pBarBtn->stopAllActions();
+  if (m_pResultWinAni) m_pResultWinAni->stopAllActions();
+  // Stops and joins the worker, after a computation in progress has ended.
+  m_pWorker.reset();
+}
+
+void BoardLayer::buildListeners() {
+  m_pKeyListener = bindKeyHandler();
+  m_pTouchListener = bindTouchHandlers(true);
+}
+
+void BoardLayer::readSettings() {
+  m_pFlag1 = m_pFlag2 = nullptr;
+  m_bShowTutorial = 0;
+  if (ex_cPlayType == 1) {
+    if (ex_cLevel == 0) {
+      m_bShowTutorial = 1;
+    } else if (ex_cTutorial == 0) {
+      m_bShowTutorial = 1;
+      ex_cTutorial = 1;
+      infoWrite();
+    }
+  }
+  ex_bCall = 0;
+  if (ex_cPlayType == 3) doAlladOff();
+  m_bRetryAsked = 0;
+}
+
+void BoardLayer::buildBoard() {
+  struct Piece { const char* file; int z; float dx, dy; };
+  static constexpr Piece kPieces[] = {
+      {"title/bg.png", 0, 0, 0}, {"ingame/board.png", 1, 0, -37}, {"ingame/info.png", 1, 239, 200}};
+  for (const Piece& p : kPieces) {
+    if (Sprite* s = board_build::sprite(p.file)) {
+      s->setPosition(centre(p.dx, p.dy));
+      addChild(s, p.z);
+    }
+  }
+}
+
+void BoardLayer::buildPointButtons() {
+  for (int i = 0; i < 12; ++i) {
+    m_pPointBtn[i] = Button::create("ingame/move_select1.png");
+    m_pPointBtn[12 + i] = Button::create("ingame/move_select0.png");
+  }
+  for (int i = 0; i < 24; ++i) {
+    Button* b = m_pPointBtn[i];
+    const int point = i + 1;
+    b->setPressZoom(0);
+    b->setTag(point);
+    b->setTouchCallback(this, &BoardLayer::cb_firstselect_touched);
+    b->setPosition(centre(board_geo::pointX(point), board_geo::pointBtnY(point)));
+    b->setVisible(false);
+    addChild(b, 2);
+    b->runAction(blinkForever());
+  }
+}
+
+void BoardLayer::buildDestMarkers() {
+  m_pDestMarkTop[0] = CSelectTouchSprite::create("ingame/move1.png");
+  m_pDestMarkBottom[0] = CSelectTouchSprite::create("ingame/move0.png");
+  m_pDestMarkTop[4] = CSelectTouchSprite::create("ingame/move3.png");
+  m_pDestMarkBottom[4] = CSelectTouchSprite::create("ingame/move2.png");
+  for (int k = 1; k <= 3; ++k) {
+    m_pDestMarkTop[k] = CSelectTouchSprite::create("ingame/move1.png");
+    m_pDestMarkBottom[k] = CSelectTouchSprite::create("ingame/move0.png");
+  }
+  for (int k = 0; k < 5; ++k) {
+    for (CSelectTouchSprite* m : {m_pDestMarkTop[k], m_pDestMarkBottom[k]}) {
+      m->setTouchCallback(this, &BoardLayer::cb_nextselect_touched);
+      m->setVisible(false);
+      addChild(m, 2);
+    }
+  }
+  m_pDestMarkTop[4]->setPosition(centre(board_geo::kTrayX, board_geo::kUpperTrayMarkY));
+  m_pDestMarkTop[4]->setLocInfo(27, 0, 0, 0, 0);
+  m_pDestMarkBottom[4]->setPosition(centre(board_geo::kTrayX, board_geo::kLowerTrayMarkY));
+  m_pDestMarkBottom[4]->setLocInfo(26, 0, 0, 0, 0);
+}
+
+void BoardLayer::buildPlayersPanel() {
+  auto place = [this](Node* n, float dx, float dy, bool shown) {
+    n->setPosition(centre(dx, dy));
+    n->setVisible(shown);
+    addChild(n, 2);
+  };
+  m_pTurnMark = board_build::sprite("ingame/turn.png");
+  place(m_pTurnMark, 146, 201, true);
+  m_pIconMan = board_build::sprite("ingame/icon_man.png");
+  place(m_pIconMan, 228, 212, false);
+  m_pIconOpp = ex_cPlayType == 1 ? board_build::sprite("ingame/icon_ai.png")
+                                 : Sprite::createWithTexture(m_pIconMan->getTexture());
+  place(m_pIconOpp, 228, 212, false);
+
+  m_pNameLabel1 = Label::create(ex_cPlayType == 2 ? "Player1" : "Me", "Arial", 18);
+  place(m_pNameLabel1, 0, 0, false);
+  char name2[32];
+  if (ex_cPlayType == 1)
+    std::snprintf(name2, sizeof name2, "Level %d", ex_cLevel + 1);
+  else
+    std::snprintf(name2, sizeof name2, "%s", ex_cPlayType == 2 ? "Player2" : "Opponent");
+  m_pNameLabel2 = Label::create(name2, "Arial", 18);
+  place(m_pNameLabel2, 0, 0, false);
+
+  m_pTurnBadge1 = board_build::sprite(ex_cPlayType == 2 ? "ingame/turn_1p.png" : "ingame/turn_me.png");
+  place(m_pTurnBadge1, 140, -42, false);
+  const char* badge2 = ex_cPlayType == 1   ? "ingame/turn_ai.png"
+                       : ex_cPlayType == 2 ? "ingame/turn_2p.png"
+                                           : "ingame/turn_Opponent.png";
+  m_pTurnBadge2 = board_build::sprite(badge2);
+  place(m_pTurnBadge2, -220, -42, false);
+}
+
+void BoardLayer::buildButtons() {
+  MenuItem* pause =
+      MenuItem::createFromFile("ingame/pause.png", bindMenu(this, &BoardLayer::cb_boardbtn_touched));
+  pause->setTag(0);
+  pause->setPosition(centre(359, 199));
+  m_pPauseBtnMenu = Menu::create({pause});
+  m_pPauseBtnMenu->setPosition(m_visibleOrigin);
+  addChild(m_pPauseBtnMenu, 2);
+
+  m_pUndoSprite = board_build::sprite("ingame/undo.png");
+  m_pUndoSprite->setPosition(centre(336, -39));
+  m_pUndoSprite->setColor(colors::kGrey);
+  addChild(m_pUndoSprite, 2);
+  Sprite* normal = Sprite::createWithTexture(m_pUndoSprite->getTexture());
+  Sprite* selected = Sprite::createWithTexture(m_pUndoSprite->getTexture());
+  selected->setColor(colors::kGrey);
+  MenuItem* undo =
+      MenuItem::create(normal, selected, nullptr, bindMenu(this, &BoardLayer::cb_boardbtn_touched));
+  undo->setTag(1);
+  undo->setPosition(m_pUndoSprite->getPosition());
+  m_pUndoMenu = Menu::create({undo});
+  m_pUndoMenu->setPosition(m_visibleOrigin);
+  addChild(m_pUndoMenu, 2);
+  m_pUndoMenu->setVisible(false);
+}
+
+void BoardLayer::buildCheckers() {
+  m_pStoneW[0] = CStoneSprite::create("ingame/object_w00.png");
+  m_pStoneB[0] = CStoneSprite::create("ingame/object_b00.png");
+  for (int k = 1; k < 15; ++k) {
+    m_pStoneW[k] = CStoneSprite::createWithTexture(m_pStoneW[0]->getTexture());
+    m_pStoneB[k] = CStoneSprite::createWithTexture(m_pStoneB[0]->getTexture());
+  }
+  for (int k = 0; k < 15; ++k) {
+    addChild(m_pStoneW[k], 3);
+    addChild(m_pStoneB[k], 3);
+  }
+  m_pOffStoneW[0] = board_build::sprite("ingame/object_w01.png");
+  m_pOffStoneB[0] = board_build::sprite("ingame/object_b01.png");
+  for (int k = 1; k < 15; ++k) {
+    m_pOffStoneW[k] = Sprite::createWithTexture(m_pOffStoneW[0]->getTexture());
+    m_pOffStoneB[k] = Sprite::createWithTexture(m_pOffStoneB[0]->getTexture());
+  }
+  for (int k = 0; k < 15; ++k) {
+    for (Sprite* s : {m_pOffStoneW[k], m_pOffStoneB[k]}) {
+      s->setVisible(false);
+      addChild(s, 3);
+    }
+  }
+  m_pStoneNumW[0] = CStoneSprite::create("ingame/objectnum_w.png");
+  m_pStoneNumB[0] = CStoneSprite::create("ingame/objectnum_b.png");
+  for (int k = 1; k < 3; ++k) {
+    m_pStoneNumW[k] = CStoneSprite::createWithTexture(m_pStoneNumW[0]->getTexture());
+    m_pStoneNumB[k] = CStoneSprite::createWithTexture(m_pStoneNumB[0]->getTexture());
+  }
+  for (int k = 0; k < 3; ++k) {
+    for (CStoneSprite* s : {m_pStoneNumW[k], m_pStoneNumB[k]}) {
+      addChild(s, 4);
+      s->setVisible(false);
+    }
+  }
+  m_pOffNumLabelB = Label::create("00", "Arial", 20);
+  m_pOffNumLabelW = Label::create("00", "Arial", 20);
+  for (Label* l : {m_pOffNumLabelB, m_pOffNumLabelW}) {
+    addChild(l, 4);
+    l->setVisible(false);
+  }
+}

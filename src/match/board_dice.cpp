@@ -1,0 +1,184 @@
+// Rolling the dice: the opening roll (one die a side, the higher begins) and
+// the roll of every turn, with the pulsing invitation and the roll animation.
+#include "bridge/host_bridge.h"
+#include "match/board_layer.h"
+#include "platform/action.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "rules/random.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+
+namespace {
+// x offsets of dice 1-4 (y is -42 everywhere).
+constexpr float kOpeningX[4] = {180, -180, 110, 40};
+constexpr float kPlayer1X[4] = {250, 180, 110, 40};
+constexpr float kPlayer2X[4] = {-110, -180, -250, -320};
+}  // namespace
+
+void BoardLayer::rollDice_ready(bool pulse) {
+  const float* xs = m_nGameState == 0 ? kOpeningX : sideToMoveIsPlayer1() ? kPlayer1X : kPlayer2X;
+  for (int k = 0; k < 4; ++k) {
+    Sprite* d = m_pDice[k];
+    d->stopAllActions();
+    d->setScale(1.0f);
+    d->setVisible(k < 2);
+    d->setColor(m_diceColor);
+    d->setPosition(centre(xs[k], -42));
+  }
+  for (int k = 0; k < 2; ++k) m_pDiceRoll[k]->setPosition(m_pDice[k]->getPosition());
+  if (pulse) {
+    for (int k = 0; k < 2; ++k) {
+      Action* shrink = ScaleBy::create(0.5f, 0.9f);
+      m_pDice[k]->runAction(RepeatForever::create(Sequence::create({shrink, shrink->reverse()})));
+    }
+  }
+  if (m_nGameState == 0 || sideToMoveIsPlayer1() || ex_cPlayType == 2) setBoardTouch(true);
+  if (ex_cPlayType == 3)
+    for (Sprite* s : m_pDiceTime)
+      if (s) s->setScale(1.0f);
+  m_pTurnBadge1->setVisible(false);
+  m_pTurnBadge2->setVisible(false);
+}
+
+void BoardLayer::showDiceForSideToMove() {
+  const float* xs = sideToMoveIsPlayer1() ? kPlayer1X : kPlayer2X;
+  for (int k = 0; k < 2; ++k) {
+    m_pDice[k]->setPosition(centre(xs[k], -42));
+    m_pDice[k]->setVisible(true);
+    m_pDiceRoll[k]->setPosition(m_pDice[k]->getPosition());
+  }
+}
+
+void BoardLayer::dice_roll(bool received) {
+  setBoardTouch(false);
+  m_pPauseBtnMenu->setEnabled(false);
+  playEffect("snd/dice.ogg");
+  m_nTick = 0;
+  m_bAnimating = 1;
+  if (ex_cPlayType == 3)
+    for (Sprite* s : m_pDiceTime)
+      if (s) s->setVisible(false);
+  for (int k = 0; k < 2; ++k) {
+    m_pDice[k]->stopAllActions();
+    m_pDice[k]->setVisible(false);
+    m_pDiceRoll[k]->setVisible(true);
+  }
+  if (!received) B_Get_dice(m_cDice);
+  m_nTurnStep = 2;
+  for (int k = 0; k < 2; ++k) {
+    m_pDiceRoll[k]->stopAllActions();
+    m_pDiceRoll[k]->runAction(Sequence::create(
+        {m_pDiceRollAnimate[k], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
+  }
+  if (ex_cPlayType == 3 && !received) doDice(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+}
+
+void BoardLayer::dice_roll_one(bool first, bool received) {
+  m_pPauseBtnMenu->setEnabled(false);
+  playEffect("snd/dice.ogg");
+  if (ex_cPlayType == 3 && first)
+    for (Sprite* s : m_pDiceTime)
+      if (s) s->setVisible(false);
+
+  const int me = first ? 0 : 1, other = 1 - me;
+  if (!received) B_Get_dice_one(&m_cDice[me]);
+  m_bFirstRolled[me] = 1;
+  // Two players on one device never tie: the second roll is moved off the first.
+  if (ex_cPlayType == 2 && m_bFirstRolled[other] && m_cDice[me] == m_cDice[other]) {
+    m_cDice[me] = static_cast<int8_t>(m_cDice[other] + 1);
+    if (m_cDice[me] > 6) m_cDice[me] = static_cast<int8_t>(1 + game_rand() % 5);
+  }
+  m_pDice[me]->stopAllActions();
+  m_pDice[me]->setVisible(false);
+  m_pDiceRoll[me]->setVisible(true);
+  m_pDiceRoll[me]->stopAllActions();
+  m_pDiceRoll[me]->runAction(Sequence::create(
+      {m_pDiceRollAnimate[me], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
+  if (ex_cPlayType == 3 && first) doFirstSelect(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+
+  if (ex_cPlayType == 1) {
+    setBoardTouch(false);
+  } else {
+    if (m_bFirstRolled[0] && m_bFirstRolled[1]) setBoardTouch(false);
+    if (ex_cPlayType == 3 && !first && received && m_nGameState == 0) return;
+  }
+  m_nTick = 0;
+  m_bAnimating = 1;
+  m_nTurnStep = 2;
+}
+
+void BoardLayer::cb_dice_anidone(Node* node) {
+  if (m_bLeaving) return;
+  node->setVisible(false);
+  const bool bothDone = !m_pDiceRoll[0]->isVisible() && !m_pDiceRoll[1]->isVisible();
+  if (m_nGameState != 0) {
+    if (!bothDone) return;
+    draw_dice();
+    m_nTick = 0;
+    m_nTurnStep = 3;
+    m_bAnimating = 0;
+    return;
+  }
+  // The opening: the higher die begins with both opening dice, never a double.
+  const bool resolve = ex_cPlayType == 1 ? bothDone
+                                         : bothDone && m_bFirstRolled[0] && m_bFirstRolled[1];
+  if (resolve) {
+    if (ex_cPlayType == 1 && m_cDice[0] == m_cDice[1])
+      m_cDice[1] = static_cast<int8_t>(m_cDice[0] < 4 ? m_cDice[0] + 1 : m_cDice[0] - 1);
+    m_nTick = 0;
+    m_nTurnStep = 3;
+    m_bAnimating = 0;
+    if (ex_cPlayType == 1 || ex_cPlayType == 2) {
+      m_cDice[2] = m_cDice[3] = 0;
+      B_Set_first(m_cDice[1] < m_cDice[0] ? ex_cPlayer1 : ex_cPlayer2);
+      B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
+    }
+  }
+  draw_dice();
+}
+
+// A tap on the dice; true when it started a roll.
+bool BoardLayer::diceAreaTapped(Vec2 p) {
+  const bool opening = m_nGameState == 0;
+  const bool openingOpen = ex_cPlayType != 1 && opening && !(m_bFirstRolled[0] && m_bFirstRolled[1]);
+  if (m_nTurnStep != 1 && !openingOpen) return false;
+  const Vec2 c = centre(0, 0);
+  const Vec2 r = p - c;
+  const bool rowHit = r.y > -70 && r.y < -4;
+  if (rowHit && r.x > 145 && r.x < 285 && m_pDice[0]->isVisible() &&
+      m_pDice[0]->getPositionX() > c.x) {
+    bool rolled = true;
+    if (!opening || ex_cPlayType == 1) {
+      if (m_nTurnStep != 1) return false;
+      dice_roll(false);
+    } else if (!m_bFirstRolled[0]) {
+      dice_roll_one(true, false);
+    } else {
+      rolled = false;
+    }
+    if (rolled && m_pFinger && m_pFinger->isVisible()) {
+      m_pFinger->setVisible(false);
+      if (sideToMoveIsPlayer1()) {
+        m_pFinger->stopAllActions();
+        m_pFinger = nullptr;
+      }
+    }
+    return rolled;
+  }
+  if (ex_cPlayType == 2 && rowHit && r.x > -215 && r.x < -75 && m_pDice[1]->isVisible() &&
+      m_pDice[1]->getPositionX() < c.x) {
+    if (!opening) {
+      if (m_nTurnStep != 1) return false;
+      dice_roll(false);
+      return true;
+    }
+    if (!m_bFirstRolled[1]) {
+      dice_roll_one(false, false);
+      return true;
+    }
+  }
+  return false;
+}

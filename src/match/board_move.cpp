@@ -1,0 +1,255 @@
+// Moving checkers on screen: one queue entry at a time, hits sent to the bar,
+// bear-offs into the tray; then the next selection, the end of the turn or of
+// the game. Player 2's recorded moves (the computer's) replay through the same
+// queue. Undo takes back one step per tap.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bridge/host_bridge.h"
+#include "bridge/online_protocol.h"
+#include "match/board_geometry.h"
+#include "match/board_layer.h"
+#include "match/stone_sprite.h"
+#include "platform/action.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "platform/trace.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+namespace geo = board_geo;
+
+namespace {
+int countOf(int8_t cell) { return cell & 0x0F; }
+constexpr int kPutLocStart[4] = {0, 1, 3, 6};
+}  // namespace
+
+bool BoardLayer::matchesDiceColour(const Color3B& c) const { return c.b == m_diceColor.b; }
+
+bool BoardLayer::allDiceUsed() const {
+  for (Sprite* d : m_pDice)
+    if (d->isVisible() && matchesDiceColour(d->getColor())) return false;
+  return true;
+}
+
+void BoardLayer::draw_select_stoneNum(int location) {
+  if (location < 0 || location > 25) return;
+  const int n = countOf(m_cBoard[location]);
+  if (n <= 4) return;
+  const bool black = playerColour(false) == static_cast<int8_t>(kBlack);
+  CStoneSprite** badges = black ? m_pStoneNumW : m_pStoneNumB;
+  const float w = black ? 8.0f : 9.0f;
+  CStoneSprite* ones = nullptr;
+  CStoneSprite* tens = nullptr;
+  for (int k = 2; k >= 0; --k) {
+    CStoneSprite* b = badges[k];
+    if (!b->isVisible() || b->location() != location) continue;
+    if (!ones)
+      ones = b;
+    else if (!tens)
+      tens = b;
+  }
+  if (!ones) return;
+  auto digit = [&](CStoneSprite* b, int d) { b->setTextureRect(Rect(w * d, 0, w, 12)); };
+  if (n <= 6) {
+    ones->setVisible(false);
+  } else if (n <= 9) {
+    digit(ones, n - 1);
+  } else if (n == 10) {
+    digit(ones, 9);
+    if (tens) {
+      ones->setPositionX(tens->getPositionX() + 5);
+      tens->setVisible(false);
+    }
+  } else {
+    digit(ones, (n - 1) % 10);
+  }
+}
+
+void BoardLayer::move_stone(CStoneSprite* stone, int destination, int8_t die) {
+  int d = destination;
+  if (die != 0) {
+    if (d < 1) d = 27;
+    else if (d >= 25) d = 26;
+  }
+  if (!stone || d > 27 || d < 0) return;
+  if (m_pUndoMenu->isVisible()) {
+    m_pUndoSprite->setVisible(true);
+    m_pUndoMenu->setVisible(false);
+  }
+  setBoardTouch(false);
+  m_bAnimating = 1;
+  m_nMoveQueueIdx += 1;
+  hideSelection();
+
+  if (die != 0) {
+    for (int i = 0; i < 4; ++i) {
+      Sprite* dieSprite = m_pDice[i];
+      if (m_cDice[i] == die && dieSprite->isVisible() && matchesDiceColour(dieSprite->getColor())) {
+        dieSprite->setColor(colors::kGrey);
+        break;
+      }
+    }
+  }
+
+  const int8_t mover = static_cast<int8_t>(die == 0 ? playerColour(true) : playerColour(false));
+  float x, y;
+  if (d == 0 || d == 25) {
+    x = geo::kBarX;
+    y = geo::stackY(d, m_cBoard[d]);
+    m_cBoard[d] += 1;
+  } else if (d == 26 || d == 27) {
+    // The next free slot of the tray, so the checker does not jump on the redraw.
+    x = geo::kTrayX;
+    y = geo::trayY(d, m_cBoard[d]);
+    m_cBoard[d] += 1;
+  } else {
+    x = geo::pointX(d);
+    const int8_t cell = m_cBoard[d];
+    const bool own = countOf(cell) > 0 && (cell & mover) != 0;
+    y = geo::stackY(d, own ? countOf(cell) : 0);
+  }
+  const Vec2 target = centre(x, y);
+  stone->setLocalZOrder(6);
+  const Vec2 delta = target - stone->getPosition();
+  const float dist = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+  float duration = 0.5f;
+  if (dist < 70) duration = 0.2f;
+  else if (dist < 150) duration = 0.3f;
+  else if (dist < 200 || d == 26 || d == 27) duration = 0.4f;
+  stone->runAction(Sequence::create({MoveTo::create(duration, target), DelayTime::create(0.2f),
+                                     CallFunc::create(this, &BoardLayer::cb_stone_movedone)}));
+}
+
+void BoardLayer::cb_stone_movedone(Node* node) {
+  if (m_bLeaving) return;
+  m_bAnimating = 0;
+  playEffect("snd/move.ogg");
+  node->setLocalZOrder(3);
+  if (m_nMoveQueueIdx <= 7 && m_moveQueue[m_nMoveQueueIdx].stone) {
+    const MoveEntry& e = m_moveQueue[m_nMoveQueueIdx];
+    move_stone(e.stone, e.destination, e.die);
+    return;
+  }
+  draw_stone();
+  const bool p1 = sideToMoveIsPlayer1();
+  if (ex_cPlayType != 2 && !p1 && m_nMoveRecIdx < m_nMoveRecCnt) {
+    player2NextSelect(m_cMoveRec[2 * m_nMoveRecIdx]);
+    return;
+  }
+  if (m_cBoard[26] == 15 || m_cBoard[27] == 15) {
+    if (ex_cPlayType == 3 && p1) doMove(m_cMoveRec, 8);
+    if (p1 && m_cBoard[25] > m_nOppBarSeen) m_nHitCount += m_cBoard[25] - m_nOppBarSeen;
+    gamedone_proc();
+    return;
+  }
+  if (B_Find_allmove(m_cMovable)) {
+    // Player 2's turn is the computer's or the peer's record: it never gets
+    // the board's buttons. A record that left moves unplayed ends here.
+    if (ex_cPlayType != 2 && !p1) {
+      viewDlg(3);
+      return;
+    }
+    draw_find_first();
+    m_pUndoSprite->setVisible(false);
+    m_pUndoMenu->setVisible(true);
+    return;
+  }
+  if (allDiceUsed()) {
+    if (m_nGameState == 1) {
+      if (!p1) m_nOppNoMoveCnt = 0;
+      player_turn();
+    }
+    return;
+  }
+  viewDlg(3);
+  if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = MOVE_NONE;
+}
+
+void BoardLayer::player2NextSelect(int location) {
+  if (location < 0 || location > 25) {
+    viewDlg(3);
+    return;
+  }
+  CStoneSprite* stone = getStoneSprite(location, false);
+  if (!stone) {
+    viewDlg(3);
+    return;
+  }
+  clearMoveQueue();
+  int q = 0;
+  while (m_nMoveRecIdx < m_nMoveRecCnt) {
+    const int8_t f = m_cMoveRec[2 * m_nMoveRecIdx];
+    const int8_t d = m_cMoveRec[2 * m_nMoveRecIdx + 1];
+    // The record is checked against the rules before anything is applied.
+    bool legal = f >= 0 && f <= 25 && d >= 1 && d <= 6 && B_Find_allmove(m_cMovable) && m_cMovable[f];
+    if (legal) {
+      int8_t put[10] = {};
+      legal = false;
+      if (B_Find_putloc(f, put) > 0)
+        for (int k = 0; k < 4; ++k) legal = legal || put[kPutLocStart[k]] == d;
+    }
+    if (!legal) {
+      m_nMoveRecIdx = m_nMoveRecCnt;
+      // Steps already applied are shown as the engine has them.
+      draw_stone();
+      viewDlg(3);
+      return;
+    }
+    const int to = f - d;
+    m_moveQueue[q++] = {stone, d, to};
+    const int hit = B_Set_move(f, to);
+    emitMove(f, to);
+    if (hit >= 1) {
+      CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
+      m_moveQueue[q++] = {victim, 0, 0};
+    }
+    m_nMoveRecIdx += 1;
+    if (m_nMoveRecIdx >= m_nMoveRecCnt || m_cMoveRec[2 * m_nMoveRecIdx] != to) break;
+  }
+  if (q == 0) return;
+  draw_select_stoneNum(location);
+  m_nMoveQueueIdx = 0;
+  move_stone(m_moveQueue[0].stone, m_moveQueue[0].destination, m_moveQueue[0].die);
+}
+
+void BoardLayer::cb_boardbtn_touched(Node* sender) {
+  if (m_bLeaving) return;
+  playEffect("snd/cursor.ogg");
+  if (sender->getTag() == 0) {
+    viewPauseButton();
+    return;
+  }
+  if (sender->getTag() != 1 || m_bAnimating || m_nDlgKind != 0) return;
+  const int records = B_Get_Move_undoCount();
+  const int from = records > 0 ? g_cUndoInfo[3 * (records - 1)] : 0;
+  const int v = B_Set_move_undo();
+  if (v == 0) return;
+  if (trace::enabled()) {
+    const int to = sideToMoveIsPlayer1() ? from + v : from - v;
+    trace::emit("undo", std::to_string(from) + " " + std::to_string(to));
+  }
+  for (int i = 3; i >= 0; --i) {
+    const Color3B c = m_pDice[i]->getColor();
+    if (m_cDice[i] == v && c.r != m_diceColor.r && c.b != m_diceColor.b) {
+      m_pDice[i]->setColor(m_diceColor);
+      break;
+    }
+  }
+  if (B_Get_Move_undoCount() == 0) {
+    m_pUndoSprite->setVisible(true);
+    m_pUndoMenu->setVisible(false);
+  }
+  draw_stone();
+  hideSelection();
+  m_nSelectLoc = -1;
+  setBoardTouch(false);
+  B_Find_allmove(m_cMovable);
+  draw_find_first();
+  if (ex_cPlayType == 3) {
+    m_nMoveRecIdx = std::max(m_nMoveRecIdx - 1, 0);
+    if (m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = m_cMoveRec[2 * m_nMoveRecIdx + 1] = 0;
+  }
+}

@@ -1,0 +1,212 @@
+// Choosing a move on the board: the movable checkers blink, a tap selects one
+// and shows its destinations with the dice each uses, a tap on a destination
+// plays it in the rules engine and starts the animation.
+#include <string>
+
+#include "bridge/online_protocol.h"
+#include "match/board_geometry.h"
+#include "match/board_layer.h"
+#include "match/select_touch_sprite.h"
+#include "match/stone_sprite.h"
+#include "platform/action.h"
+#include "platform/button.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "platform/trace.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+namespace geo = board_geo;
+
+namespace {
+constexpr int kPutLocStart[4] = {0, 1, 3, 6};
+
+Action* arrowMotion(Vec2 by) {
+  return RepeatForever::create(
+      Sequence::create({MoveBy::create(0.4f, by), MoveBy::create(0.4f, by * -1.0f)}));
+}
+}  // namespace
+
+void BoardLayer::emitMove(int from, int to) const {
+  if (trace::enabled()) trace::emit("move", std::to_string(from) + " " + std::to_string(to));
+}
+
+void BoardLayer::draw_find_first() {
+  m_pBarBtn->setVisible(false);
+  if (m_cMovable[0] > 0 || m_cMovable[25] > 0) {
+    const int bar = m_cMovable[0] > 0 ? 0 : 25;
+    const int n = m_cBoard[bar];
+    m_pBarBtn->setPositionY(centre(0, geo::stackY(bar, n >= 1 ? n - 1 : 0)).y);
+    m_pBarBtn->setVisible(true);
+    return;
+  }
+  stopTutorialArrows();
+  int up = 0, down = 0;
+  for (int p = 1; p <= 24; ++p) {
+    const bool movable = m_cMovable[p] > 0;
+    m_pPointBtn[p - 1]->setVisible(movable);
+    if (!movable || !m_pFingerUp[0]) continue;
+    const float x = geo::pointX(p);
+    // Four arrows of each kind exist; points beyond the fourth get none.
+    if (p <= 12 && up < 4) {
+      Sprite* a = m_pFingerUp[up++];
+      a->setPosition(centre(x + 32, -20));
+      a->setVisible(true);
+      a->runAction(arrowMotion(Vec2(-10, 10)));
+    } else if (p > 12 && down < 4) {
+      Sprite* a = m_pFingerDown[down++];
+      a->setPosition(centre(x + 22, -60));
+      a->setVisible(true);
+      a->runAction(arrowMotion(Vec2(10, 10)));
+    }
+  }
+}
+
+void BoardLayer::cb_firstselect_touched(Button* sender, TouchPhase phase) {
+  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  // The rules state is the worker's while it computes, and a moving checker
+  // must land before the next one is chosen.
+  if (m_bAiPending || m_bAnimating || m_bLeaving || m_nTurnStep != 0 || m_nGameState != 1) return;
+  const int tag = sender->getTag();
+  int source;
+  if (tag == 25)
+    source = sideToMoveIsPlayer1() ? 0 : 25;
+  else if (tag >= 1 && tag <= 24)
+    source = tag;
+  else {
+    m_nSelectLoc = -1;
+    return;
+  }
+  m_nSelectLoc = source;
+  if (B_Find_putloc(static_cast<int8_t>(source), m_cPutLoc) >= 1) {
+    setBoardTouch(true);
+    draw_find_second();
+  } else {
+    m_nSelectLoc = -1;
+  }
+}
+
+void BoardLayer::draw_find_second() {
+  const int source = m_nSelectLoc;
+  if (source < 0 || source > 25) return;
+  hideSelection();
+  if (source >= 1 && source <= 24)
+    m_pPointBtn[source - 1]->setVisible(true);
+  else
+    m_pBarBtn->setVisible(true);
+
+  const bool up = sideToMoveIsPlayer1();
+  int top = 0, bottom = 0, mini = 0, arrowUp = 0, arrowDown = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int8_t* path = m_cPutLoc + kPutLocStart[k];
+    if (path[0] == 0) continue;
+    int8_t d[4] = {0, 0, 0, 0};
+    int sum = 0;
+    for (int j = 0; j <= k && path[j] != 0; ++j) {
+      d[j] = path[j];
+      sum += path[j];
+    }
+    const int dest = up ? source + sum : source - sum;
+    if (dest < 1 || dest > 24) {
+      CSelectTouchSprite* tray = dest < 1 ? m_pDestMarkTop[4] : m_pDestMarkBottom[4];
+      tray->setVisible(true);
+      tray->setLocInfo(dest < 1 ? 27 : 26, d[0], d[1], d[2], d[3]);
+      continue;
+    }
+    const bool upper = dest <= 12;
+    if ((upper ? top : bottom) >= 4) continue;
+    CSelectTouchSprite* mark = upper ? m_pDestMarkTop[top++] : m_pDestMarkBottom[bottom++];
+    const float x = geo::pointX(dest);
+    mark->setPosition(centre(x, geo::pointBtnY(dest)));
+    mark->setVisible(true);
+    mark->setLocInfo(dest, d[0], d[1], d[2], d[3]);
+    mini = draw_minidice(mini, x, upper ? geo::kMiniDiceUpperY : geo::kMiniDiceLowerY, d[0], d[1],
+                         d[2], d[3]);
+    if (!m_pFingerUp[0]) continue;
+    if (upper && arrowUp < 4) {
+      Sprite* a = m_pFingerUp[arrowUp++];
+      a->setPosition(centre(x + 32, -20));
+      a->setVisible(true);
+      a->runAction(arrowMotion(Vec2(-10, 10)));
+    } else if (!upper && arrowDown < 4) {
+      Sprite* a = m_pFingerDown[arrowDown++];
+      a->setPosition(centre(x + 22, -60));
+      a->setVisible(true);
+      a->runAction(arrowMotion(Vec2(10, 10)));
+    }
+  }
+}
+
+bool BoardLayer::onTouchBegan(const Touch&) {
+  return !m_bLeaving && m_nDlgKind == 0 && !m_pPauseMenu->isVisible();
+}
+
+void BoardLayer::onTouchMoved(const Touch&) {}
+
+void BoardLayer::onTouchEnded(const Touch& touch) {
+  if (m_bLeaving || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (diceAreaTapped(touch.getLocation())) return;
+  if (m_nTurnStep == 0 && m_nGameState == 1 && m_nSelectLoc != -1 && !m_bAnimating) {
+    m_nSelectLoc = -1;
+    setBoardTouch(false);
+    for (int k = 0; k < 5; ++k) {
+      m_pDestMarkTop[k]->setVisible(false);
+      m_pDestMarkBottom[k]->setVisible(false);
+    }
+    for (Sprite* s : m_pMiniDice) s->setVisible(false);
+    stopTutorialArrows();
+    draw_find_first();
+  }
+}
+
+bool BoardLayer::dieUnplayed(int8_t die) const {
+  for (int8_t d : g_cDice)
+    if (d == die) return true;
+  return false;
+}
+
+void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
+  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  // A second finger or a fast double tap while a checker still moves is refused.
+  if (m_bAnimating || m_bLeaving || m_bAiPending) return;
+  const int source = m_nSelectLoc;
+  if (source < 0 || source > 25) return;
+  auto* marker = static_cast<CSelectTouchSprite*>(sender);
+  CStoneSprite* stone = getStoneSprite(source, false);
+  if (!stone) return;
+  m_nSelectLoc = -1;  // the selection is used up at once
+
+  const bool p1 = sideToMoveIsPlayer1();
+  clearMoveQueue();
+  int q = 0;
+  int pos = source;
+  for (int j = 0; j < 4; ++j) {
+    const int8_t die = marker->dice()[j];
+    if (die == 0) break;
+    // Only what the engine applies is queued and recorded.
+    if (!dieUnplayed(die)) break;
+    const int to = p1 ? pos + die : pos - die;
+    m_moveQueue[q++] = {stone, die, to};
+    const int hit = B_Set_move(static_cast<int8_t>(pos), to);
+    emitMove(pos, to);
+    if (hit >= 1) {
+      CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
+      m_moveQueue[q++] = {victim, 0, p1 ? 25 : 0};
+    }
+    if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx < 4) {
+      m_cMoveRec[2 * m_nMoveRecIdx] = static_cast<int8_t>(pos);
+      m_cMoveRec[2 * m_nMoveRecIdx + 1] = die;
+      ++m_nMoveRecIdx;
+    }
+    pos = to;
+  }
+  if (q == 0) {
+    hideSelection();
+    draw_find_first();
+    return;
+  }
+  draw_select_stoneNum(source);
+  m_nMoveQueueIdx = 0;
+  move_stone(m_moveQueue[0].stone, m_moveQueue[0].destination, m_moveQueue[0].die);
+}
