@@ -22,7 +22,7 @@ def _holed(glyph, style):
 
 
 def _stars(c):
-    return "".join(icons.place(icons.star(c), 2 + 20 * i, 30, 18) for i in range(5))
+    return "".join(icons.place(icons.star(c), 1 + 20 * i, 40, 19) for i in range(5))
 
 
 PICTURES = [
@@ -116,7 +116,7 @@ PICTURES += [
     ("popup/menu.png", 280, 60, "pause popup: back to the title", _btn(280, 60, "wood", icons.home, 44)),
     ("popup/retry.png", 280, 60, "pause popup: new game", _btn(280, 60, "wood", icons.retry, 44)),
     ("popup/continue.png", 280, 60, "pause popup: continue", _btn(280, 60, "green", icons.play, 40)),
-    ("popup/review.png", 280, 60, "settings: rate the game", lambda: ui.icon_button(280, 60, "gold", _stars, 100)),
+    ("popup/review.png", 280, 60, "settings: rate the game", lambda: ui.icon_button(280, 60, "gold", _stars, 190)),
     ("popup/facebook.png", 280, 60, "settings: social page", _btn(280, 60, "blue", icons.letter_f, 42)),
     ("popup/info.png", 280, 60, "title settings: information", _btn(280, 60, "wood", _holed(icons.info, "wood"), 42)),
     ("popup/bt_option_gdpr.webp", 280, 60, "title settings: privacy options", _btn(280, 60, "blue", _holed(icons.shield, "blue"), 44)),

@@ -81,7 +81,7 @@ def _arrow_path(points, width, colour, opacity):
     return (f'<path d="{d}" fill="none" stroke="#000" stroke-opacity="{opacity * 0.5}" stroke-width="{width + 6}" '
             f'stroke-linecap="round" stroke-linejoin="round"/>'
             f'<path d="{d}" fill="none" stroke="{colour}" stroke-opacity="{opacity}" stroke-width="{width}" '
-            f'stroke-linecap="round" stroke-linejoin="round" stroke-dasharray="2 16"/>')
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
 
 
 def course(w=700, h=360):
@@ -89,11 +89,9 @@ def course(w=700, h=360):
     def p(dx, dy):
         return 350 + dx, 160 - dy
     up, low = 74, -150
-    road = [p(COLUMNS[0], up), p(COLUMNS[11] + 10, up), p(COLUMNS[11] - 4, up - 40),
-            p(COLUMNS[11] - 4, low + 40), p(COLUMNS[11] + 10, low), p(COLUMNS[0] + 20, low),
-            p(318, low)]
+    road = [p(COLUMNS[0], up), p(-310, up), p(-326, up - 22), p(-326, low + 22), p(-310, low), p(318, low)]
     gold = PAL["gold"]
-    body = _arrow_path(road, 14, gold, 0.95)
+    body = _arrow_path(road, 22, "#ffd45c", 0.8)
     tx, ty = p(336, low)
     body += (f'<path d="M{tx - 22} {ty - 22} L{tx + 8} {ty} L{tx - 22} {ty + 22} Z" fill="{gold}" '
              f'stroke="#5a3206" stroke-width="3" stroke-linejoin="round"/>')
