@@ -69,7 +69,7 @@ def render(voices, wav_out, work, rms_target, room=""):
     os.remove(mixed)
 
 
-ROOM = "reverb 30 50 60 gain -3"
+ROOM = "lowpass 7000 reverb 30 50 60 gain -3"
 
 
 def effects():
@@ -77,7 +77,7 @@ def effects():
     clicks, t = [], 0
     for i, gap in enumerate((0.045, 0.03, 0.07, 0.04, 0.09, 0.05, 0.12)):
         clicks.append(f"synth 0.022 whitenoise gain {-3 * i * 0.6:.1f} fade q 0.001 0.022 0.02 "
-                      f"bandpass {2400 + 400 * (i % 3)} 1.2q")
+                      f"bandpass {2400 + 400 * (i % 3)} 1.2q lowpass 6000")
         clicks.append(seg(gap))
     thud = [f"synth 0.06 brownnoise fade q 0.002 0.06 0.055 lowpass 500"]
     return {
@@ -99,9 +99,10 @@ def effects():
     }
 
 
-def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16):
-    """A loop over chords (list of 4-note lists, two bars each) with arpeggio, bass and pad."""
-    arp, bass, pads = [], [], [[], [], []]
+def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16, melody=None):
+    """A loop over chords (list of 4-note lists, two bars each) with arpeggio, bass, pad and
+    optionally a bell melody (one symbol a beat over the two bars, chord tones an octave up)."""
+    arp, bass, pads, bell = [], [], [[], [], []], []
     bar = 4 * beat
     for chord in chords:
         root, third, fifth, top = chord
@@ -116,9 +117,16 @@ def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-1
             n = 4 // bass_every
             for _ in range(n):
                 bass.append(seg(bar / n, "pluck", _octave_down(root, 2), 0, decay=bar / n * 0.95))
+        for k in melody or "":
+            if k == "-":
+                bell.append(seg(beat))
+            else:
+                bell.append(seg(beat, "sine", _octave_down({"r": root, "t": third, "f": fifth, "o": top}[k], -1),
+                                -3, decay=beat * 0.95))
         for i, n in enumerate((root, third, fifth)):
             pads[i].append(seg(2 * bar, "sine", n, pad_gain, fx=f"fade h {bar * 0.5:.3f} {2 * bar:.3f} {bar * 0.6:.3f}"))
-    return [(1.0, arp), (0.8, bass)] + [(0.5, p) for p in pads]
+    voices = [(1.0, arp), (0.8, bass)] + [(0.5, p) for p in pads]
+    return voices + ([(0.6, bell)] if bell else [])
 
 
 def _octave_down(note, n=1):
@@ -129,11 +137,16 @@ def _octave_down(note, n=1):
 def music():
     title = _loop([["C4", "E4", "G4", "C5"], ["A3", "C4", "E4", "A4"],
                    ["F3", "A3", "C4", "F4"], ["G3", "B3", "D4", "G4"]],
-                  beat=0.625, arp_pattern="rfotofto")
+                  beat=0.625, arp_pattern="rfotofto", melody="o-t-f-t-")
     match = _loop([["A3", "C4", "E4", "A4"], ["F3", "A3", "C4", "F4"],
                    ["C4", "E4", "G4", "C5"], ["G3", "B3", "D4", "G4"]],
                   beat=0.75, arp_pattern="rf-t-of-", bass_every=4, pad_gain=-18)
-    return {"titlemenu": (title, "reverb 40 50 70"), "ingame": (match, "reverb 45 60 80")}
+    # Each loop is rendered twice over and only the second pass kept, so the room's tail from
+    # the end of the loop is already sounding at its start: the wrap-around has no seam.
+    def seamless(voices, length, room):
+        return [(v, segs * 2) for v, segs in voices], f"{room} trim {length}"
+    return {"titlemenu": seamless(title, 4 * 2 * 4 * 0.625, "lowpass 3800 reverb 40 50 70"),
+            "ingame": seamless(match, 4 * 2 * 4 * 0.75, "lowpass 3200 reverb 45 60 80")}
 
 
 def encode_ogg(wav, ogg):
