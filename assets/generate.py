@@ -121,7 +121,7 @@ def contact_sheet(assets, png):
         if os.path.exists(os.path.join(assets, p)):
             labelled += ["-label", p + "\\n%wx%h", os.path.join(assets, p)]
     run(["montage", "-background", "#6b6b6b", "-fill", "white", "-font", "DejaVu-Sans", "-pointsize", "11",
-         *labelled, "-geometry", "+8+8", "-tile", "8x", png])
+         *labelled, "-geometry", "260x180>+8+8", "-tile", "8x", png])
     print(f"contact sheet: {png} ({len(labelled) // 3} pictures)")
 
 
