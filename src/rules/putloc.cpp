@@ -6,7 +6,7 @@
 #include "rules/mover.h"
 #include "rules/rules.h"
 
-using namespace rules_detail;
+using rules_detail::Mover;
 
 namespace {
 
@@ -21,31 +21,29 @@ struct PathList {
   }
 };
 
-bool bears_off(int s, int die) { return first_to_move() ? s + die >= 25 : die >= s; }
+bool bears_off(const Mover& m, int s, int die) { return m.first ? s + die >= 25 : die >= s; }
 
 // Can the checker on s play `first`, then `second` from where it landed?
-bool path_possible(int s, int first, int second, bool home) {
-  const uint8_t opponent = opponent_of_mover();
+bool path_possible(const Mover& m, int s, int first, int second, bool home) {
   const int hit = set_move(static_cast<int8_t>(s), static_cast<uint8_t>(first));
-  const int mid = step(s, first);
+  const int mid = m.step(s, first);
   bool ok;
   if (home) {
-    ok = is_homeboard_put(mid, static_cast<uint8_t>(second), opponent) == 1;
-  } else if (mover_is_home()) {
-    ok = !mover_all_off() && is_homeboard_put(mid, static_cast<uint8_t>(second), opponent) == 1;
+    ok = m.may_bear_in_home(mid, second);
+  } else if (m.home()) {
+    ok = !m.all_off() && m.may_bear_in_home(mid, second);
   } else {
-    ok = is_open(step(mid, second));
+    ok = m.open(m.step(mid, second));
   }
   set_move_undo(static_cast<int8_t>(s), static_cast<uint8_t>(first), hit);
   return ok;
 }
 
 // With both paths possible, prefer the one that hits on its way.
-void add_combined(PathList& list, int s, int8_t a, int8_t b, bool pathAB, bool pathBA) {
+void add_combined(const Mover& m, PathList& list, int s, int8_t a, int8_t b, bool pathAB, bool pathBA) {
   if (pathAB && pathBA) {
-    const uint8_t opponent = opponent_of_mover();
-    const bool hitViaA = (g_cBoard[step(s, a)] & opponent) != 0;
-    const bool hitViaB = (g_cBoard[step(s, b)] & opponent) != 0;
+    const bool hitViaA = (g_cBoard[m.step(s, a)] & m.opponent) != 0;
+    const bool hitViaB = (g_cBoard[m.step(s, b)] & m.opponent) != 0;
     if (!hitViaA && hitViaB) {
       list.add(b, a);
     } else {
@@ -58,25 +56,24 @@ void add_combined(PathList& list, int s, int8_t a, int8_t b, bool pathAB, bool p
   }
 }
 
-void two_dice_away(PathList& list, int s, int8_t a, int8_t b) {
-  const bool singleA = is_open(step(s, a));
-  const bool singleB = a != b && is_open(step(s, b));
-  const bool fewOnBar = mover_bar_count() <= 1;
-  const bool pathAB = singleA && fewOnBar && path_possible(s, a, b, false);
-  const bool pathBA = singleB && fewOnBar && path_possible(s, b, a, false);
+void two_dice_away(const Mover& m, PathList& list, int s, int8_t a, int8_t b) {
+  const bool singleA = m.open(m.step(s, a));
+  const bool singleB = a != b && m.open(m.step(s, b));
+  const bool fewOnBar = m.bar_count() <= 1;
+  const bool pathAB = singleA && fewOnBar && path_possible(m, s, a, b, false);
+  const bool pathBA = singleB && fewOnBar && path_possible(m, s, b, a, false);
   if (singleA) list.add(a);
   if (singleB) list.add(b);
-  add_combined(list, s, a, b, pathAB, pathBA);
+  add_combined(m, list, s, a, b, pathAB, pathBA);
 }
 
-void two_dice_home(PathList& list, int s, int8_t a, int8_t b) {
-  const uint8_t opponent = opponent_of_mover();
-  const bool singleA = is_homeboard_put(s, static_cast<uint8_t>(a), opponent) == 1;
-  const bool singleB = a != b && is_homeboard_put(s, static_cast<uint8_t>(b), opponent) == 1;
-  const bool pathAB = singleA && path_possible(s, a, b, true);
-  const bool pathBA = singleB && path_possible(s, b, a, true);
-  const bool offA = singleA && bears_off(s, a);
-  const bool offB = singleB && bears_off(s, b);
+void two_dice_home(const Mover& m, PathList& list, int s, int8_t a, int8_t b) {
+  const bool singleA = m.may_bear_in_home(s, a);
+  const bool singleB = a != b && m.may_bear_in_home(s, b);
+  const bool pathAB = singleA && path_possible(m, s, a, b, true);
+  const bool pathBA = singleB && path_possible(m, s, b, a, true);
+  const bool offA = singleA && bears_off(m, s, a);
+  const bool offB = singleB && bears_off(m, s, b);
   if (offA && offB) {
     list.add(a);
   } else if (offA || offB) {
@@ -86,12 +83,11 @@ void two_dice_home(PathList& list, int s, int8_t a, int8_t b) {
   } else {
     if (singleA) list.add(a);
     if (singleB) list.add(b);
-    add_combined(list, s, a, b, pathAB, pathBA);
+    add_combined(m, list, s, a, b, pathAB, pathBA);
   }
 }
 
-void chain_of_doubles(PathList& list, int s, int8_t h, int dice) {
-  const uint8_t opponent = opponent_of_mover();
+void chain_of_doubles(const Mover& m, PathList& list, int s, int8_t h, int dice) {
   int8_t saved[kBoardCells];
   std::memcpy(saved, g_cBoard, kBoardCells);
   const int8_t savedMe = g_cMeLastLoc;
@@ -99,16 +95,14 @@ void chain_of_doubles(PathList& list, int s, int8_t h, int dice) {
 
   int point = s;
   for (int k = 1; k <= dice; ++k) {
-    const bool ok = mover_is_home()
-                        ? !mover_all_off() && is_homeboard_put(point, static_cast<uint8_t>(h), opponent) == 1
-                        : is_open(step(s, k * h));
+    const bool ok = m.home() ? !m.all_off() && m.may_bear_in_home(point, h) : m.open(m.step(s, k * h));
     if (!ok) break;
     set_move(static_cast<int8_t>(point), static_cast<uint8_t>(h));
-    point = step(point, h);
+    point = m.step(point, h);
     int8_t* entry = list.bytes + kPathEntryOffset[k - 1];
     for (int i = 0; i < k; ++i) entry[i] = h;
     list.count = k;
-    if (mover_bar_count() > 0) break;
+    if (m.bar_count() > 0) break;
   }
 
   std::memcpy(g_cBoard, saved, kBoardCells);
@@ -129,19 +123,19 @@ int B_Find_putloc(int8_t source, int8_t out[10]) {
 
   PathList list;
   const int s = source;
-  const bool home = mover_is_home();
+  const Mover m = Mover::now();
+  const bool home = m.home();
   if (count == 1) {
     const int8_t d = unplayed[0];
-    const bool ok = home ? is_homeboard_put(s, static_cast<uint8_t>(d), opponent_of_mover()) == 1 : is_open(step(s, d));
-    if (ok) list.add(d);
+    if (home ? m.may_bear_in_home(s, d) : m.open(m.step(s, d))) list.add(d);
   } else if (count == 2) {
     if (home) {
-      two_dice_home(list, s, unplayed[0], unplayed[1]);
+      two_dice_home(m, list, s, unplayed[0], unplayed[1]);
     } else {
-      two_dice_away(list, s, unplayed[0], unplayed[1]);
+      two_dice_away(m, list, s, unplayed[0], unplayed[1]);
     }
   } else {
-    chain_of_doubles(list, s, unplayed[0], count);
+    chain_of_doubles(m, list, s, unplayed[0], count);
   }
 
   if (list.count > 0) std::memcpy(out, list.bytes, sizeof list.bytes);

@@ -46,8 +46,12 @@ uint64_t hash_bytes(const int8_t* bytes, int n, uint64_t seed) {
     std::memcpy(&word, bytes + i, n - i < 8 ? n - i : 8);
     h = mix(h, word);
   }
+  h ^= h >> 29;
   return h | 1;  // never 0
 }
+
+// Table index from the key's well-mixed high bits.
+uint32_t slot_index(uint64_t key) { return static_cast<uint32_t>(key >> 40); }
 
 uint64_t dice_word() {
   uint32_t w;
@@ -57,7 +61,9 @@ uint64_t dice_word() {
 
 class Walker {
  public:
-  explicit Walker(TurnList& out) : out_(out), first_(g_cCurrent == g_cMe) {}
+  // With two dice there are at most a few hundred states: a small corner of the
+  // tables stays in cache. Doubles use all of them.
+  Walker(TurnList& out, uint32_t mask) : out_(out), first_(g_cCurrent == g_cMe), mask_(mask) {}
 
   void walk(int depth) {
     int8_t mask[kBoardCells];
@@ -102,7 +108,7 @@ class Walker {
     TurnList::Slot* slot = find(out_.visited, key);
     if (slot->generation == out_.generation) return true;
     // A nearly full table only stops the skipping; the walk stays complete.
-    if (visitedCount_ >= kTurnHashSlots / 4 * 3) return false;
+    if (visitedCount_ >= static_cast<int>(mask_ / 4 * 3)) return false;
     *slot = {key, out_.generation, -1};
     ++visitedCount_;
     return false;
@@ -111,8 +117,8 @@ class Walker {
   void record(int depth) {
     const uint64_t key = hash_bytes(g_cBoard, kBoardCells, 0xB0A4D);
     TurnList::Slot* slot = out_.finals;
-    for (uint32_t i = static_cast<uint32_t>(key);; ++i) {
-      slot = &out_.finals[i & (kTurnHashSlots - 1)];
+    for (uint32_t i = slot_index(key);; ++i) {
+      slot = &out_.finals[i & mask_];
       if (slot->generation != out_.generation) break;
       if (slot->key == key && std::memcmp(out_.turns[slot->turn].board, g_cBoard, kBoardCells) == 0) return;
     }
@@ -129,14 +135,15 @@ class Walker {
   }
 
   TurnList::Slot* find(TurnList::Slot* table, uint64_t key) {
-    for (uint32_t i = static_cast<uint32_t>(key);; ++i) {
-      TurnList::Slot* slot = &table[i & (kTurnHashSlots - 1)];
+    for (uint32_t i = slot_index(key);; ++i) {
+      TurnList::Slot* slot = &table[i & mask_];
       if (slot->generation != out_.generation || slot->key == key) return slot;
     }
   }
 
   TurnList& out_;
   const bool first_;
+  const uint32_t mask_;
   TurnStep path_[4] = {};
   int visitedCount_ = 0;
 };
@@ -161,7 +168,10 @@ int list_turns(TurnList& out) {
   int8_t moveFirst[kBoardCells];
   std::memcpy(moveFirst, g_cMoveFirst, sizeof moveFirst);
 
-  Walker(out).walk(0);
+  int dice = 0;
+  for (int8_t d : g_cDice) dice += d != 0;
+  // Two dice: at most 16 sources x 3 entries, then 16 moves after each: 816 states, below 3/4 of 2048.
+  Walker(out, dice <= 2 ? 2047u : kTurnHashSlots - 1u).walk(0);
 
   start.restore();
   std::memcpy(g_cMoveFirst, moveFirst, sizeof moveFirst);

@@ -1,0 +1,1 @@
+bg_bench(rules_bench DEPS bg_rules)
