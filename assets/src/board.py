@@ -139,12 +139,13 @@ def digits(cell_w, fill, outline, h=12):
     return doc(cell_w * 10, h, body)
 
 
-def glow_column(w, h, colour, edge, arrow=None):
-    """Translucent column laid over a point, bar or tray (selection and destination marks)."""
+def glow_column(w, h, colour, edge, arrow=None, top=0):
+    """Translucent column laid over a point, bar or tray (selection and destination marks);
+    rows above top stay transparent."""
     g = uid("gc")
     defs = lin(g, [(0, colour, 0.15), (0.5, colour, 0.42), (1, colour, 0.15)], 0, 0, 1, 0)
-    body = (rrect(2, 2, w - 4, h - 4, 10, f"url(#{g})", edge, 3)
-            + rrect(5, 5, w - 10, h - 10, 7, "none", "#ffffff", 1, 'stroke-opacity="0.5"'))
+    body = (rrect(2, top + 2, w - 4, h - top - 4, 10, f"url(#{g})", edge, 3)
+            + rrect(5, top + 5, w - 10, h - top - 10, 7, "none", "#ffffff", 1, 'stroke-opacity="0.5"'))
     if arrow:
         # A chevron pointing towards the row's edge, where the checker will land.
         cy = 26 if arrow == "up" else h - 26

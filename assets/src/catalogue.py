@@ -78,8 +78,10 @@ PICTURES = [
      lambda: board.glow_column(48, 152, PAL["gold"], "#ffe08a")),
     ("ingame/move_select1.png", 48, 152, "match: movable mark, upper points (y 74)",
      lambda: board.glow_column(48, 152, PAL["gold"], "#ffe08a")),
-    ("ingame/move_select2.png", 60, 240, "match: movable mark on the bar at (-37, 0)",
-     lambda: board.glow_column(60, 240, PAL["gold"], "#ffe08a")),
+    # Centred on (-37, 0) but covering both bar stacks (y 117 down to -194): the band starts
+    # 38 rows down, at the board's top edge.
+    ("ingame/move_select2.png", 60, 384, "match: movable mark on the bar at (-37, 0)",
+     lambda: board.glow_column(60, 384, PAL["gold"], "#ffe08a", top=38)),
     ("ingame/move0.png", 48, 152, "match: destination marker, lower points",
      lambda: board.glow_column(48, 152, "#5fe36a", "#b8ffbf", "down")),
     ("ingame/move1.png", 48, 152, "match: destination marker, upper points",
