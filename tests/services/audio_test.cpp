@@ -1,0 +1,115 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "platform/files.h"
+#include "platform/trace.h"
+
+namespace {
+
+namespace audio = bg::audio;
+using Kind = audio::PlayRecord::Kind;
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string assets = bg::test::builtAssets();
+    if (assets.empty()) GTEST_SKIP() << "the asset tree was not built";
+    bg::files::setAssetRoot(assets);
+    bg::trace::setSink([this](const std::string& kind, const std::string& detail) {
+      traced_.push_back(kind + " " + detail);
+    });
+  }
+  void TearDown() override {
+    bg::trace::setSink({});
+    audio::shutdown();
+  }
+
+  std::vector<std::string> traced_;
+};
+
+TEST_F(AudioTest, EffectsLoadPlayAndUnload) {
+  ASSERT_TRUE(audio::hasDevice());  // the dummy driver
+  audio::preloadEffect("snd/dice.ogg");
+  audio::preloadEffect("snd/missing.ogg");
+  EXPECT_TRUE(audio::isEffectLoaded("snd/dice.ogg"));
+  EXPECT_FALSE(audio::isEffectLoaded("snd/missing.ogg"));
+
+  audio::setEffectsVolume(0.5f);
+  audio::playEffect("snd/dice.ogg");
+  audio::playEffect("snd/move.ogg", true, 0.5f);  // loaded on first play
+  audio::playEffect("snd/missing.ogg");           // asked for, nothing heard
+  EXPECT_EQ(audio::loadedEffects(), (std::vector<std::string>{"snd/dice.ogg", "snd/move.ogg"}));
+
+  const auto log = audio::playLog();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].kind, Kind::Effect);
+  EXPECT_EQ(log[0].file, "snd/dice.ogg");
+  EXPECT_FALSE(log[0].loop);
+  EXPECT_FLOAT_EQ(log[0].volume, 0.5f);
+  EXPECT_TRUE(log[1].loop);
+  EXPECT_FLOAT_EQ(log[1].volume, 0.25f);
+  EXPECT_EQ(traced_, (std::vector<std::string>{"sound snd/dice.ogg", "sound snd/move.ogg",
+                                               "sound snd/missing.ogg"}));
+
+  audio::unloadEffect("snd/move.ogg");  // while it loops
+  EXPECT_FALSE(audio::isEffectLoaded("snd/move.ogg"));
+  audio::unloadAllEffects();
+  EXPECT_TRUE(audio::loadedEffects().empty());
+}
+
+TEST_F(AudioTest, MusicLoopsUntilStoppedAndSurvivesPause) {
+  audio::setMusicVolume(0.5f);
+  audio::playMusic("snd/titlemenu.ogg");
+  EXPECT_TRUE(audio::isMusicPlaying());
+  EXPECT_EQ(audio::currentMusic(), "snd/titlemenu.ogg");
+
+  audio::pauseAll();
+  EXPECT_TRUE(audio::paused());
+  EXPECT_TRUE(audio::isMusicPlaying());
+  audio::resumeAll();
+  EXPECT_FALSE(audio::paused());
+
+  audio::playMusic("snd/ingame.ogg", true);  // the service itself replaces
+  EXPECT_EQ(audio::currentMusic(), "snd/ingame.ogg");
+  audio::stopMusic();
+  EXPECT_FALSE(audio::isMusicPlaying());
+  EXPECT_EQ(audio::currentMusic(), "");
+  audio::playMusic("snd/missing.ogg");
+  EXPECT_FALSE(audio::isMusicPlaying());
+
+  const auto log = audio::playLog();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0].kind, Kind::Music);
+  EXPECT_TRUE(log[0].loop);
+  EXPECT_FLOAT_EQ(log[0].volume, 0.5f);
+  EXPECT_EQ(traced_, (std::vector<std::string>{"music snd/titlemenu.ogg", "music snd/ingame.ogg",
+                                               "music stop", "music snd/missing.ogg"}));
+}
+
+TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
+  audio::shutdown();
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(audio::hasDevice());
+  audio::preloadEffect("snd/dice.ogg");
+  audio::playEffect("snd/dice.ogg");
+  audio::playMusic("snd/titlemenu.ogg");
+  EXPECT_TRUE(audio::isEffectLoaded("snd/dice.ogg"));
+  EXPECT_TRUE(audio::isMusicPlaying());  // as far as the game can tell
+  audio::pauseAll();
+  audio::resumeAll();
+  audio::stopMusic();
+  EXPECT_FALSE(audio::isMusicPlaying());
+  EXPECT_EQ(audio::playLog().size(), 2u);
+  audio::shutdown();
+  old ? ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : ::unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
