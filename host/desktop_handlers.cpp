@@ -1,0 +1,113 @@
+#include "desktop_handlers.h"
+
+#include <functional>
+#include <memory>
+
+#include "bridge/host_bridge.h"
+#include "bridge/message_queue.h"
+#include "bridge/online_protocol.h"
+#include "cloud_data.h"
+#include "links.h"
+#include "overlay.h"
+#include "platform/host_call.h"
+
+namespace host {
+namespace {
+
+using bg::HostArgs;
+using bg::HostResult;
+
+void on(const char* name, const char* sig, std::function<void(const HostArgs&)> fn) {
+  bg::registerHostMethod({bg::kHostClass, name, sig}, [fn = std::move(fn)](const HostArgs& args) {
+    fn(args);
+    return HostResult{};
+  });
+}
+
+void answer(const char* name, std::function<bool()> fn) {
+  bg::registerHostMethod({bg::kHostClass, name, "()Z"},
+                         [fn = std::move(fn)](const HostArgs&) { return HostResult{fn(), {}}; });
+}
+
+void nothing(const char* name, const char* sig) {
+  on(name, sig, [](const HostArgs&) {});
+}
+
+// What a host does when online services are asked for while nobody is signed in.
+void reportSignedOut() {
+  const int8_t msg[2] = {GOO_SIGNIN, 0};
+  setGooPlayMessage(msg, 2);
+}
+
+}  // namespace
+
+void registerDesktopHandlers(const DesktopHost& host) {
+  Overlay* overlay = host.overlay;
+  auto toast = [overlay](const std::string& text) {
+    if (overlay) overlay->toast(text);
+  };
+  auto link = [toast, open = host.openLinks](const std::string& url, const std::string& what) {
+    if (!(open && openInBrowser(url))) toast(what);
+  };
+  // Shared between the consent handlers: the request ends the (form-less) process.
+  auto consentRequested = std::make_shared<bool>(false);
+
+  on("doToastMessage", "(Ljava/lang/String;)V", [toast](const HostArgs& a) { toast(a[0].str); });
+  on("doRecommand", "()V", [link](const HostArgs&) {
+    link(storePageUrl(bg::kGamePackage), "The phone would open the game's store page to rate it.");
+  });
+  on("doGameCall", "(Ljava/lang/String;)V", [link](const HostArgs& a) {
+    std::string url = storePageUrl(a[0].str);
+    link(url, url.empty() ? "The phone cannot open that app." : "The phone would open " + a[0].str + ".");
+  });
+  on("doFacebookQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's Facebook page."); });
+  on("doYoutubeQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's YouTube channel."); });
+  on("doEtcLink", "()V", [toast](const HostArgs&) { toast("The phone would offer to share the game."); });
+  on("doInfo", "()V", [toast](const HostArgs&) { toast("The phone would show the game's information page."); });
+
+  // Online services: nobody is signed in on the desktop.
+  on("doGooPlayLogin", "()V", [toast](const HostArgs&) {
+    toast("Not signed in: Google Play Games is only on the phone.");
+    reportSignedOut();
+  });
+  on("doGooPlayLogout", "()V", [](const HostArgs&) { reportSignedOut(); });
+  on("doMultiPlayStart", "()V", [toast](const HostArgs&) { toast("Not signed in: online play is only on the phone."); });
+  on("doLeaderboards", "()V", [toast](const HostArgs&) { toast("Not signed in: leaderboards are only on the phone."); });
+  on("doAchievement", "()V", [toast](const HostArgs&) { toast("Not signed in: achievements are only on the phone."); });
+  for (const char* name : {"doMultiPlayEnd", "doPlayRetry", "doConnectTimeOut"}) nothing(name, "()V");
+  nothing("doFirstSelect", "(IIII)V");
+  nothing("doDice", "(IIII)V");
+  nothing("doMove", "([BI)V");
+
+  on("doPlayResult", "(II[B)V", [file = host.cloudDataFile](const HostArgs& a) {
+    CloudData d;
+    d.wins = a[0].i;
+    d.losses = a[1].i;
+    for (size_t k = 0; k < 6 && k < a[2].bytes.size(); ++k) d.achievements[k] = a[2].bytes[k];
+    saveCloudData(file, d);  // a failed write keeps the last good file
+  });
+
+  // Advertisements and analytics: nothing to show or send.
+  nothing("doBannerAdView", "(I)V");
+  nothing("doMiddleAdView", "(I)V");
+  nothing("doFullAdView", "()V");
+  nothing("doAlladOff", "()V");
+  nothing("doGooanalytics", "(Ljava/lang/String;)V");
+
+  // Consent: not required unless asked for; then the process ends once it was requested.
+  bool required = host.consentRequired;
+  on("ump_consentRequest", "()V", [consentRequested](const HostArgs&) { *consentRequested = true; });
+  answer("ump_getConsentProcessEnd", [required, consentRequested] { return !required || *consentRequested; });
+  answer("ump_getConsentOn", [required] { return required; });
+  on("ump_showPrivacyOptions", "()V",
+     [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+}
+
+bool restoreCloudData(const std::string& cloudDataFile) {
+  CloudData d;
+  if (!loadCloudData(cloudDataFile, d)) return false;
+  setGooPlayCloudData(d.wins, d.losses, d.achievements, 6);
+  return true;
+}
+
+}  // namespace host

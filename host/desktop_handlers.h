@@ -1,0 +1,23 @@
+// The desktop's answers to every host call the game makes, registered in the
+// host-call registry: what a phone's host does, done with desktop parts.
+#pragma once
+#include <string>
+
+namespace host {
+
+class Overlay;
+
+struct DesktopHost {
+  Overlay* overlay = nullptr;     // toasts
+  std::string cloudDataFile;      // statistics and achievements
+  bool consentRequired = false;
+  bool openLinks = true;          // false: a toast instead of the browser
+};
+
+// Registers a handler for every method of the host class.
+void registerDesktopHandlers(const DesktopHost& host);
+// Hands the stored statistics to the game through the cloud-data entry, as a
+// phone does after sign-in. false when there is no stored file.
+bool restoreCloudData(const std::string& cloudDataFile);
+
+}  // namespace host

@@ -1,0 +1,84 @@
+// The desktop game: plays the phone host's part (locale, store services, toasts,
+// links) around the same native game, and runs the director in a window.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bridge/language.h"
+#include "cloud_data.h"
+#include "desktop_app.h"
+#include "desktop_handlers.h"
+#include "options.h"
+#include "overlay.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "run_loop.h"
+#include "script.h"
+#include "trace_file.h"
+
+namespace {
+
+int fail(const std::string& message, int code = 2) {
+  std::fprintf(stderr, "backgammon: %s\n", message.c_str());
+  return code;
+}
+
+// The phone's host passes the device's language and country once at start-up.
+void setLocale(const host::Options& options) {
+  std::string language, country;
+  host::localeLanguageCountry(std::getenv("LC_ALL"), std::getenv("LANG"), language, country);
+  if (!options.lang.empty()) language = options.lang;
+  if (!options.country.empty()) country = options.country;
+  auto bytes = [](const std::string& s) { return reinterpret_cast<const int8_t*>(s.data()); };
+  setCountryLang(bytes(country), static_cast<int>(country.size()), bytes(language), static_cast<int>(language.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::Options options;
+  std::string error;
+  if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
+  if (options.help) {
+    std::fputs(host::usageText(), stdout);
+    return 0;
+  }
+
+  std::vector<host::ScriptStep> script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!bg::files::readFile(options.script, text)) return fail("cannot read the script " + options.script);
+    if (!host::parseScript(text, script, error)) return fail(options.script + ":" + error);
+  }
+  host::TraceFile trace;
+  if (!options.traceFile.empty() && !trace.open(options.traceFile, host::currentTick))
+    return fail("cannot write the trace " + options.traceFile);
+
+  host::Overlay overlay;
+  host::DesktopHost desktop;
+  desktop.overlay = &overlay;
+  desktop.cloudDataFile = host::cloudDataPath();
+  desktop.consentRequired = options.consentRequired;
+  desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
+  host::registerDesktopHandlers(desktop);
+  setLocale(options);
+  host::restoreCloudData(desktop.cloudDataFile);
+
+  bg::WindowOptions window;
+  window.fullscreen = options.fullscreen;
+  host::LoopConfig loop;
+  loop.fixedStep = options.fast || !options.script.empty() || options.demoLevel > 0;
+  loop.paced = !options.fast;
+  loop.script = options.script.empty() ? nullptr : &script;
+  loop.outDir = options.outDir;
+  loop.demoLevel = options.demoLevel;
+  loop.overlay = &overlay;
+
+  host::DesktopApp app(options);
+  int code = host::runLoop(app, window, loop);
+  bg::http::shutdown();
+  bg::audio::shutdown();
+  return code;
+}

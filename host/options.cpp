@@ -1,0 +1,147 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+namespace {
+
+// Digits only, within [lo, hi].
+bool parseNumber(const char* s, unsigned long long lo, unsigned long long hi, unsigned long long& out) {
+  if (!s || !*s) return false;
+  for (const char* p = s; *p; ++p)
+    if (*p < '0' || *p > '9') return false;
+  errno = 0;
+  out = std::strtoull(s, nullptr, 10);
+  return errno == 0 && out >= lo && out <= hi;
+}
+
+bool isLetters(const std::string& s) {
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "Usage: backgammon [options]\n"
+         "\n"
+         "Game:\n"
+         "  --match computer|two   against the computer (default) or two players on one device\n"
+         "  --level 1-4            the computer's level (default 1)\n"
+         "  --colour black|white   player 1's checkers (default black)\n"
+         "  --seed N               reproducible dice\n"
+         "  --lang xx              language (ko en ja zh es ru pt fr de; default from LANG/LC_ALL)\n"
+         "  --country XX           the player's flag code (default from the locale)\n"
+         "  --consent-required     act as a host where consent rules apply\n"
+         "  --fullscreen           start full screen (F11 toggles)\n"
+         "  --no-browser           show a message instead of opening links\n"
+         "\n"
+         "Automation:\n"
+         "  --script FILE          run steps: wait N | tap X Y | key back | screenshot NAME.png | quit\n"
+         "  --out DIR              where screenshots are written (default .)\n"
+         "  --trace FILE           write one line per event: TICK KIND DETAIL\n"
+         "  --fast                 run on the virtual clock as fast as possible\n"
+         "  --demo LEVEL           the computer plays player 1 at LEVEL (1-4) through taps\n"
+         "  --help                 this text\n";
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string opt = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        error = opt + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    unsigned long long n = 0;
+    if (opt == "--help" || opt == "-h") {
+      out.help = true;
+    } else if (opt == "--consent-required") {
+      out.consentRequired = true;
+    } else if (opt == "--fast") {
+      out.fast = true;
+    } else if (opt == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (opt == "--no-browser") {
+      out.noBrowser = true;
+    } else if (opt == "--lang" || opt == "--country") {
+      const char* v = value();
+      if (!v) return false;
+      std::string s = v;
+      bool ok = isLetters(s) && (opt == "--lang" ? s.size() == 2 : s.size() >= 2 && s.size() <= 3);
+      if (!ok) {
+        error = opt + ": expected " + (opt == "--lang" ? "two letters" : "two or three letters") + ", got '" + s + "'";
+        return false;
+      }
+      (opt == "--lang" ? out.lang : out.country) = s;
+    } else if (opt == "--match") {
+      const char* v = value();
+      if (!v) return false;
+      if (std::strcmp(v, "computer") != 0 && std::strcmp(v, "two") != 0) {
+        error = std::string("--match: expected computer or two, got '") + v + "'";
+        return false;
+      }
+      out.playTwo = std::strcmp(v, "two") == 0;
+    } else if (opt == "--colour" || opt == "--color") {
+      const char* v = value();
+      if (!v) return false;
+      if (std::strcmp(v, "black") != 0 && std::strcmp(v, "white") != 0) {
+        error = std::string("--colour: expected black or white, got '") + v + "'";
+        return false;
+      }
+      out.playerWhite = std::strcmp(v, "white") == 0;
+    } else if (opt == "--level" || opt == "--demo") {
+      const char* v = value();
+      if (!v) return false;
+      if (!parseNumber(v, 1, 4, n)) {
+        error = opt + ": expected a level from 1 to 4, got '" + v + "'";
+        return false;
+      }
+      (opt == "--level" ? out.level : out.demoLevel) = static_cast<int>(n);
+    } else if (opt == "--seed") {
+      const char* v = value();
+      if (!v) return false;
+      if (!parseNumber(v, 0, UINT32_MAX, n)) {
+        error = std::string("--seed: expected a number from 0 to 4294967295, got '") + v + "'";
+        return false;
+      }
+      out.seed = static_cast<uint32_t>(n);
+    } else if (opt == "--script" || opt == "--out" || opt == "--trace") {
+      const char* v = value();
+      if (!v) return false;
+      if (!*v) {
+        error = opt + " needs a non-empty value";
+        return false;
+      }
+      (opt == "--script" ? out.script : opt == "--out" ? out.outDir : out.traceFile) = v;
+    } else {
+      error = "unknown option '" + opt + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+void localeLanguageCountry(const char* lcAll, const char* lang, std::string& language, std::string& country) {
+  const char* locale = (lcAll && *lcAll) ? lcAll : lang;
+  language = "en";
+  country.clear();
+  if (!locale || !*locale) return;
+  // language[_TERRITORY][.codeset][@modifier]
+  std::string s = locale;
+  s = s.substr(0, s.find_first_of(".@"));
+  std::string l = s.substr(0, s.find('_'));
+  if (l.size() == 2 && isLetters(l)) language = l;  // a three-letter code is no language we have
+  size_t us = s.find('_');
+  if (us != std::string::npos) {
+    std::string c = s.substr(us + 1);
+    if (c.size() >= 2 && c.size() <= 3 && isLetters(c)) country = c;
+  }
+}
+
+}  // namespace host

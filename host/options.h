@@ -1,0 +1,37 @@
+// Command-line options of the desktop host. The game itself has none: these
+// stand in for what the phone's host decides (locale, consent) and for the
+// scenes that do not exist yet (which match to start), plus automation.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace host {
+
+struct Options {
+  std::string lang;     // two-letter language; empty = from the locale
+  std::string country;  // flag code; empty = from the locale
+  bool consentRequired = false;
+  bool playTwo = false;       // --match two
+  int level = 1;              // 1-4 as shown to players
+  bool playerWhite = false;   // --colour white
+  std::optional<uint32_t> seed;
+  std::string script;         // automation steps
+  std::string outDir = ".";   // where screenshots go
+  std::string traceFile;
+  bool fast = false;
+  int demoLevel = 0;          // 0 = no demo
+  bool fullscreen = false;
+  bool noBrowser = false;
+  bool help = false;
+};
+
+// false with a message in error for an unknown option or a bad value.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+const char* usageText();
+
+// "ko_KR.UTF-8" -> ("ko", "KR"). LC_ALL wins over LANG; "C", "POSIX" or
+// nothing give English and no country.
+void localeLanguageCountry(const char* lcAll, const char* lang, std::string& language, std::string& country);
+
+}  // namespace host

@@ -1,0 +1,95 @@
+#include "overlay.h"
+
+#include <algorithm>
+
+#include "platform/director.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+
+namespace host {
+namespace {
+
+constexpr int kOverlayZ = 1 << 20;
+constexpr double kToastSeconds = 2.0;  // a short toast on a phone
+constexpr double kFadeSeconds = 0.3;
+constexpr size_t kMaxPending = 8;      // a flood of toasts is cut, not queued for minutes
+constexpr float kMaxTextWidth = 640;
+
+}  // namespace
+
+Overlay::~Overlay() { release(); }
+
+void Overlay::release() {
+  if (!root_) return;
+  root_->removeFromParent();
+  root_->release();
+  root_ = nullptr;
+  toastNode_ = nullptr;
+}
+
+void Overlay::toast(const std::string& text) {
+  if (text.empty()) return;
+  if (pending_.size() < kMaxPending) pending_.push_back(text);
+}
+
+void Overlay::ensureAttached() {
+  bg::Director& d = bg::Director::instance();
+  bg::Scene* scene = d.getRunningScene();
+  if (!scene) return;
+  if (!root_) {
+    root_ = bg::Node::create();
+    root_->retain();
+    root_->setName("host-overlay");
+    auto* keys = bg::KeyListener::create();
+    keys->onReleased = [](bg::Key k) {
+      if (k == bg::Key::F11) bg::Director::instance().toggleFullscreen();
+    };
+    root_->addKeyListener(keys);
+  }
+  if (root_->getParent() != scene) {
+    root_->removeFromParent(false);
+    scene->addChild(root_, kOverlayZ);
+  }
+}
+
+void Overlay::showCurrent() {
+  if (toastNode_) toastNode_->removeFromParent();
+  toastNode_ = nullptr;
+  if (current_.empty() || !root_) return;
+  auto* label = bg::Label::create(current_, "Arial", 20);
+  if (label->getContentSize().width > kMaxTextWidth)
+    label = bg::Label::create(current_, "Arial", 20, bg::Size(kMaxTextWidth, 0), bg::HAlign::Center);
+  label->setColor(bg::Color3B{255, 255, 255});
+  bg::Size text = label->getContentSize();
+  bg::Size box(text.width + 36, text.height + 18);
+  auto* back = bg::ColorLayer::create(bg::Color4B{32, 32, 32, 215}, box.width, box.height);
+  back->setPosition(400 - box.width / 2, 36);
+  label->setPosition(box.width / 2, box.height / 2);
+  back->addChild(label);
+  root_->addChild(back);
+  toastNode_ = back;
+}
+
+void Overlay::frame() {
+  ensureAttached();
+  double now = bg::Director::instance().totalTime();
+  if (!current_.empty() && now - shownAt_ >= kToastSeconds) current_.clear();
+  if (current_.empty() && !pending_.empty()) {
+    current_ = pending_.front();
+    pending_.pop_front();
+    shownAt_ = now;
+    showCurrent();
+  } else if (current_.empty() && toastNode_) {
+    showCurrent();  // removes it
+  } else if (toastNode_ && toastNode_->getParent() != root_) {
+    showCurrent();
+  }
+  if (toastNode_) {
+    double left = kToastSeconds - (now - shownAt_);
+    double alpha = std::clamp(left / kFadeSeconds, 0.0, 1.0);
+    toastNode_->setOpacity(static_cast<uint8_t>(255 * alpha));
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,126 @@
+#include "run_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "demo_player.h"
+#include "overlay.h"
+#include "platform/application.h"
+
+namespace host {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerTick = 6;
+
+using Clock = std::chrono::steady_clock;
+
+// Runs the script's steps that take no frames; returns the frames to run before
+// the next step is looked at (0 when the script is done or asked to quit).
+class ScriptRunner {
+ public:
+  ScriptRunner(const std::vector<ScriptStep>& steps, std::string outDir) : steps_(steps), outDir_(std::move(outDir)) {}
+
+  // false: stop the run (quit, the end of the script, or a failed screenshot).
+  bool advance(bg::Director& d, int& exitCode) {
+    if (waitFrames_ > 0) {
+      --waitFrames_;
+      return true;
+    }
+    while (next_ < steps_.size()) {
+      const ScriptStep& s = steps_[next_++];
+      switch (s.kind) {
+        case ScriptStep::Kind::Wait:
+          waitFrames_ = s.ticks * kFramesPerTick - 1;
+          if (waitFrames_ >= 0) return true;
+          waitFrames_ = 0;
+          break;
+        case ScriptStep::Kind::Tap:
+          d.queueTap({s.x, s.y});
+          return true;  // one frame delivers it
+        case ScriptStep::Kind::KeyBack:
+          d.queueKeyRelease(bg::Key::Back);
+          return true;
+        case ScriptStep::Kind::Screenshot:
+          if (!d.saveScreenshot(outDir_ + "/" + s.name)) {
+            std::fprintf(stderr, "backgammon: script line %d: cannot write %s/%s\n", s.line, outDir_.c_str(),
+                         s.name.c_str());
+            exitCode = 1;
+            return false;
+          }
+          break;
+        case ScriptStep::Kind::Quit:
+          return false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const std::vector<ScriptStep>& steps_;
+  std::string outDir_;
+  size_t next_ = 0;
+  long waitFrames_ = 0;
+};
+
+bool openSurface(bg::Director& d, const bg::WindowOptions& window, bool automated) {
+  if (d.open(window)) return true;
+  // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
+  return automated && d.openOffscreen(window.width, window.height);
+}
+
+}  // namespace
+
+long currentTick() {
+  bg::Director& d = bg::Director::instance();
+  return static_cast<long>(d.totalTime() * 10 + 1e-6);
+}
+
+int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopConfig& config) {
+  bg::Director& d = bg::Director::instance();
+  const bool automated = config.script || config.demoLevel > 0;
+  if (!openSurface(d, window, automated)) {
+    std::fprintf(stderr, "backgammon: cannot open a window\n");
+    return 1;
+  }
+  d.setFrameInterval(kFrame);
+  if (!app.onLaunch()) {
+    std::fprintf(stderr, "backgammon: the game could not start\n");
+    d.shutdown();
+    return 1;
+  }
+  int exitCode = 0;
+  if (config.demoLevel > 0 && !startDemo(config.demoLevel)) {
+    std::fprintf(stderr, "backgammon: the demo player is not available\n");
+    d.shutdown();
+    return 2;
+  }
+  std::optional<ScriptRunner> script;
+  if (config.script) script.emplace(*config.script, config.outDir);
+
+  auto last = Clock::now();
+  while (d.pollEvents(&app)) {
+    auto frameStart = Clock::now();
+    float dt = kFrame;
+    if (!config.fixedStep) {
+      // A stall (debugger, suspended laptop) must not fast-forward the game.
+      dt = std::min(std::chrono::duration<float>(frameStart - last).count(), 0.25f);
+    }
+    last = frameStart;
+    if (config.demoLevel > 0) demoFrame();
+    if (config.overlay) config.overlay->frame();
+    d.step(dt);
+    if (d.isEnding()) break;
+    if (config.demoLevel > 0 && demoFinished()) break;
+    if (script && !script->advance(d, exitCode)) break;
+    if (config.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrame));
+  }
+  if (config.overlay) config.overlay->release();
+  d.shutdown();
+  return exitCode;
+}
+
+}  // namespace host
