@@ -33,6 +33,8 @@ struct TextRequest {
 Image rasterizeText(const TextRequest& request);
 // Face chosen for a request: "file#index".
 std::string fontFaceFor(const std::string& font, const std::string& lang, const std::string& text);
+// Whether that face has a glyph for every character of the text.
+bool fontCovers(const std::string& font, const std::string& lang, const std::string& text);
 
 struct WindowEvent {
   enum Type { None, Quit, PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Background, Foreground, Resized };

@@ -153,6 +153,11 @@ std::string fontFaceFor(const std::string& font, const std::string& lang, const 
   return f.file + "#" + std::to_string(f.index);
 }
 
+bool fontCovers(const std::string& font, const std::string& lang, const std::string& text) {
+  auto cps = codepoints(text);
+  return covers(faceFor(font, lang, cps), cps);
+}
+
 Image rasterizeText(const TextRequest& req) {
   if (req.text.empty()) return {};
   const Face& face = faceFor(req.font.empty() ? "Arial" : req.font, req.lang, codepoints(req.text));
