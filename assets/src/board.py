@@ -54,6 +54,10 @@ def board():
             rrect(3, 3, BOARD_W - 6, BOARD_H - 6, 8, "none", "#f0c890", 2, 'stroke-opacity="0.35"')]
     for x0, x1 in (LEFT_HALF, RIGHT_HALF):
         body.append(_felt(x0, FIELD_TOP, x1, FIELD_BOTTOM, felt, fnoise))
+    # a thin brass inlay around each field and tray
+    for x0, x1, y0, y1 in ((*LEFT_HALF, FIELD_TOP, FIELD_BOTTOM), (*RIGHT_HALF, FIELD_TOP, FIELD_BOTTOM),
+                           (*TRAY, *UPPER_TRAY), (*TRAY, *LOWER_TRAY)):
+        body.append(rrect(x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, 4, "none", "#d9a441", 1.5, 'stroke-opacity="0.7"'))
     for y0, y1 in (UPPER_TRAY, LOWER_TRAY):
         body.append(_felt(TRAY[0], y0, TRAY[1], y1, felt, fnoise))
         body.append(rrect(TRAY[0] + 3, y0 + 3, TRAY[1] - TRAY[0] - 6, y1 - y0 - 6, 4, "#000000",

@@ -7,13 +7,15 @@ from svg import PAL, doc, grain_filter, lin, rad, rrect, text, uid
 
 
 def background(w=800, h=480):
-    g, v, gr = uid("bg"), uid("vg"), uid("gr")
+    g, v, gr, lt = uid("bg"), uid("vg"), uid("gr"), uid("lt")
     defs = (lin(g, [(0, "#7a4a27"), (0.5, "#5e3820"), (1, "#3a2212")])
+            + rad(lt, [(0, "#ffd9a0", 0.28), (1, "#ffd9a0", 0)], cx=0.5, cy=0.25, r=0.55)
             + rad(v, [(0, "#000", 0), (0.7, "#000", 0.15), (1, "#000", 0.55)], r=0.75)
             + grain_filter(gr, freq="0.006 0.12", strength=0.3, seed=11))
     body = (f'<rect width="{w}" height="{h}" fill="url(#{g})" filter="url(#{gr})"/>'
             + "".join(f'<line x1="0" y1="{y}" x2="{w}" y2="{y}" stroke="#000" stroke-opacity="0.22" stroke-width="2"/>'
                       for y in (96, 192, 288, 384))
+            + f'<rect width="{w}" height="{h}" fill="url(#{lt})"/>'
             + f'<rect width="{w}" height="{h}" fill="url(#{v})"/>')
     return doc(w, h, body, defs)
 
