@@ -54,7 +54,8 @@ std::string findAssetRoot() {
   // Lets a test or a packaged install point at a tree without rebuilding.
   if (const char* env = std::getenv("BG_ASSET_DIR"); env && env[0] != '\0') return withSlash(env);
   const fs::path dir = executableDir();
-  for (const fs::path& candidate : {dir / ".." / "assets", dir / "assets"}) {
+  // The game in build/<dir>/, test programs one level deeper, an install beside it.
+  for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / ".." / "assets", dir / "assets"}) {
     std::error_code ec;
     if (fs::is_directory(candidate, ec)) return withSlash(fs::weakly_canonical(candidate, ec).string());
   }

@@ -10,7 +10,8 @@ namespace bg::files {
 std::string writableDir();
 void setWritableDir(const std::string& dir);
 
-// The built asset tree: found next to the executable (../assets or ./assets) unless set.
+// The built asset tree: $BG_ASSET_DIR, else found from the executable (../assets,
+// ../../assets or ./assets) unless set.
 std::string assetRoot();
 void setAssetRoot(const std::string& dir);
 // Full path of an asset such as "ingame/board.png"; empty when it does not exist.
