@@ -8,6 +8,7 @@ from the system's flag set and synthesises the sounds.
 """
 
 import argparse
+import base64
 import os
 import shutil
 import subprocess
@@ -70,11 +71,24 @@ def picture_jobs(out, work):
             f.write(draw())
         dest = os.path.join(out, path)
         jobs.append(lambda s=svg_path, d=dest, w=w, h=h: raster(s, d, w, h))
+    os.makedirs(os.path.join(work, "svg", "flag"), exist_ok=True)
     for code in flag_codes():
         src = os.path.join(FLAG_DIR, code.lower() + ".svg")
+        tmp = os.path.join(work, "svg", "flag", code)
         dest = os.path.join(out, "flag", code + ".png")
-        jobs.append(lambda s=src, d=dest: raster(s, d, catalogue.FLAG_W, catalogue.FLAG_H))
+        jobs.append(lambda s=src, t=tmp, d=dest: flag(s, t, d))
     return jobs
+
+
+def flag(src, tmp, dest):
+    """The country's drawing, rasterised, then framed like the rest of the game's pictures."""
+    w, h = catalogue.FLAG_W, catalogue.FLAG_H
+    raster(src, tmp + ".png", w, h)
+    with open(tmp + ".png", "rb") as f:
+        framed = catalogue.framed_flag(base64.b64encode(f.read()).decode())
+    with open(tmp + ".svg", "w") as f:
+        f.write(framed)
+    raster(tmp + ".svg", dest, w, h)
 
 
 def sound_jobs(out, work):

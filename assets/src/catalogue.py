@@ -166,6 +166,20 @@ FLAG_W, FLAG_H = 36, 27
 FLAG_USE = "online match: player flag at (186 | 306, 187)"
 
 
+def framed_flag(png_b64):
+    """A flag picture (base64 PNG of FLAG_W x FLAG_H) with rounded corners, a thin frame and a
+    soft gloss, so that white flags still read on light panels."""
+    from svg import doc, lin, rrect, uid
+    clip, gloss = uid("fc"), uid("fg")
+    defs = (f'<clipPath id="{clip}"><rect x="0.5" y="0.5" width="{FLAG_W - 1}" height="{FLAG_H - 1}" rx="3"/></clipPath>'
+            + lin(gloss, [(0, "#ffffff", 0.35), (0.5, "#ffffff", 0.05), (1, "#000000", 0.12)]))
+    body = (f'<image x="0" y="0" width="{FLAG_W}" height="{FLAG_H}" clip-path="url(#{clip})" '
+            f'href="data:image/png;base64,{png_b64}"/>'
+            + rrect(0.5, 0.5, FLAG_W - 1, FLAG_H - 1, 3, f"url(#{gloss})")
+            + rrect(0.5, 0.5, FLAG_W - 1, FLAG_H - 1, 3, "none", "#000000", 1, 'stroke-opacity="0.45"'))
+    return doc(FLAG_W, FLAG_H, body, defs)
+
+
 def none_flag():
     from svg import doc, rrect
     body = (rrect(0.5, 0.5, FLAG_W - 1, FLAG_H - 1, 2, "#e9e4d8", "#8a8375", 1)
