@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -33,8 +34,34 @@ struct Face {
   FcCharSet* charset = nullptr;  // owned by the cache
 };
 
+std::map<std::string, Face>& faces() {
+  static auto& cache = *new std::map<std::string, Face>;
+  return cache;
+}
+
+std::map<std::string, TTF_Font*>& fonts() {
+  static auto& open = *new std::map<std::string, TTF_Font*>;
+  return open;
+}
+
+// Fonts and fontconfig are closed at exit, so leak checkers see a clean heap.
+void closeAll() {
+  for (auto& [key, f] : fonts())
+    if (f) TTF_CloseFont(f);
+  fonts().clear();
+  for (auto& [key, face] : faces())
+    if (face.charset) FcCharSetDestroy(face.charset);
+  faces().clear();
+  if (TTF_WasInit()) TTF_Quit();
+  FcFini();
+}
+
 FcConfig* config() {
-  static FcConfig* cfg = FcInitLoadConfigAndFonts();
+  static FcConfig* cfg = [] {
+    FcInit();
+    std::atexit(closeAll);
+    return FcConfigGetCurrent();
+  }();
   return cfg;
 }
 
@@ -74,7 +101,7 @@ bool covers(const Face& f, const std::vector<uint32_t>& cps) {
 }
 
 const Face& faceFor(const std::string& font, const std::string& lang, const std::vector<uint32_t>& cps) {
-  static std::map<std::string, Face> cache;
+  auto& cache = faces();
   std::string key = font + "|" + lang;
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, match(font, lang, nullptr)).first;
@@ -93,15 +120,15 @@ const Face& faceFor(const std::string& font, const std::string& lang, const std:
 }
 
 TTF_Font* openFont(const Face& face, int px) {
-  static std::map<std::string, TTF_Font*> fonts;
+  auto& open = fonts();
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
   std::string key = face.file + "#" + std::to_string(face.index) + "#" + std::to_string(px);
-  auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
+  auto it = open.find(key);
+  if (it != open.end()) return it->second;
   TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
   if (!f) SDL_Log("font %s: %s", face.file.c_str(), TTF_GetError());
   else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  fonts[key] = f;
+  open[key] = f;
   return f;
 }
 
