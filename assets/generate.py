@@ -100,16 +100,16 @@ def sound_jobs(out, work):
         sounds.render(voices, wav, work, sounds.EFFECT_RMS_DB, room)
         sounds.encode_ogg(wav, os.path.join(snd, name + ".ogg"))
 
-    def song(name, voices, room):
+    def song(name, voices, room, length):
         wav = os.path.join(work, name + ".wav")
-        sounds.render(voices, wav, work, sounds.MUSIC_RMS_DB, room)
+        sounds.render(voices, wav, work, sounds.MUSIC_RMS_DB, room, loop=length)
         sounds.encode_ogg(wav, os.path.join(snd, name + ".ogg"))
         os.remove(wav)
 
     for name, (voices, room) in sounds.effects().items():
         jobs.append(lambda n=name, v=voices, r=room: effect(n, v, r))
-    for name, (voices, room) in sounds.music().items():
-        jobs.append(lambda n=name, v=voices, r=room: song(n, v, r))
+    for name, (voices, room, length) in sounds.music().items():
+        jobs.append(lambda n=name, v=voices, r=room, s=length: song(n, v, r, s))
     return jobs
 
 

@@ -8,6 +8,7 @@ level meets the target without the peak passing -1 dBFS.
 import os
 import re
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 
 RATE = 44100
 EFFECT_RMS_DB = -18.0
@@ -30,12 +31,15 @@ def seg(dur, wave=None, note=None, gain=0.0, decay=None, fx=""):
         return f"synth {dur:.4f} sine 0"
     f = hz(note) if isinstance(note, str) else note
     fade_out = dur * 0.9 if decay is None else min(decay, dur)
-    return (f"synth {dur:.4f} {wave} {f:.3f} gain {gain:.1f} "
+    # 6 dB of headroom: plucked strings and filters overshoot full scale.
+    return (f"synth {dur:.4f} {wave} {f:.3f} gain {gain - 6:.1f} "
             f"fade q 0.004 {dur:.4f} {fade_out:.4f} {fx}").strip()
 
 
-def _run(cmd):
-    subprocess.run(cmd, shell=True, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+def _run(cmd, no_clipping=False):
+    r = subprocess.run(cmd, shell=True, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if no_clipping and "clipped" in r.stderr:
+        raise RuntimeError(f"sox clipped samples: {cmd}\n{r.stderr}")
 
 
 def _stats(path):
@@ -48,22 +52,32 @@ def _stats(path):
     return float(vals["Pk lev dB"]), float(vals["RMS lev dB"])
 
 
-def render(voices, wav_out, work, rms_target, room=""):
-    """Renders voices [(mix volume, [segments])] to a 16-bit mono wav at one loudness."""
-    parts = []
-    for i, (vol, segments) in enumerate(voices):
+def render(voices, wav_out, work, rms_target, room="", loop=None):
+    """Renders voices [(mix volume, [segments])] to a 16-bit mono wav at one loudness.
+
+    loop: the loop's length in seconds. The voices are then played twice over through the room
+    and only the second pass is kept, so the room's tail from the end of the loop already sounds
+    at its start and the wrap-around has no seam."""
+    def voice(i, segments):
         p = os.path.join(work, f"{os.path.basename(wav_out)}.v{i}.wav")
-        _run(f"sox -n -r {RATE} -b 32 -e float -c 1 {p} " + " : ".join(segments))
-        parts.append((vol, p))
+        _run(f"sox -n -r {RATE} -b 32 -e float -c 1 {p} " + " : ".join(segments), no_clipping=True)
+        if loop:
+            _run(f"sox {p} {p} {p}.2.wav && mv {p}.2.wav {p}")
+        return p
+    with ThreadPoolExecutor(max_workers=len(voices)) as pool:
+        paths = list(pool.map(voice, range(len(voices)), [segs for _, segs in voices]))
+    # sox mixes in fixed point: share the headroom out so the sum cannot clip.
+    parts = [(vol / len(voices), p) for (vol, _), p in zip(voices, paths)]
     mixed = os.path.join(work, os.path.basename(wav_out) + ".mix.wav")
     if len(parts) == 1:
         ins = f"-v {parts[0][0]} {parts[0][1]}"
     else:
         ins = "-m " + " ".join(f"-v {v} {p}" for v, p in parts)
-    _run(f"sox {ins} -b 32 -e float {mixed} {room}")
+    trim = f" trim {loop}" if loop else ""
+    _run(f"sox {ins} -b 32 -e float {mixed} {room}{trim}", no_clipping=True)
     peak, rms = _stats(mixed)
     gain = min(rms_target - rms, PEAK_LIMIT_DB - peak)
-    _run(f"sox {mixed} -b 16 {wav_out} gain {gain:.2f} dither")
+    _run(f"sox {mixed} -b 16 {wav_out} gain {gain:.2f} dither", no_clipping=True)
     for _, p in parts:
         os.remove(p)
     os.remove(mixed)
@@ -76,20 +90,20 @@ def effects():
     """name -> (voices, room effect)."""
     clicks, t = [], 0
     for i, gap in enumerate((0.045, 0.03, 0.07, 0.04, 0.09, 0.05, 0.12)):
-        clicks.append(f"synth 0.022 whitenoise gain {-3 * i * 0.6:.1f} fade q 0.001 0.022 0.02 "
+        clicks.append(f"synth 0.022 whitenoise gain {-6 - 3 * i * 0.6:.1f} fade q 0.001 0.022 0.02 "
                       f"bandpass {2400 + 400 * (i % 3)} 1.2q lowpass 6000")
         clicks.append(seg(gap))
-    thud = [f"synth 0.06 brownnoise fade q 0.002 0.06 0.055 lowpass 500"]
+    thud = [f"synth 0.06 brownnoise gain -6 fade q 0.002 0.06 0.055 lowpass 500"]
     return {
         "cursor": ([(1.0, [seg(0.07, "pluck", "A6", decay=0.06) + " highpass 600"])], ""),
         "move": ([(1.0, [seg(0.11, "pluck", "E4", decay=0.1)]),
-                  (0.8, ["synth 0.03 brownnoise fade q 0.001 0.03 0.028 bandpass 1400 2q"])], ""),
+                  (0.8, ["synth 0.03 brownnoise gain -6 fade q 0.001 0.03 0.028 bandpass 1400 2q"])], ""),
         "dice": ([(1.0, clicks), (0.6, thud)], "reverb 15 50 40"),
         "start": ([(1.0, [seg(0.09, "pluck", n) for n in ("C5", "E5", "G5")] + [seg(0.5, "pluck", "C6")]),
                    (0.5, [seg(0.27), seg(0.5, "sine", "C5", -6)])], ROOM),
         "myturn": ([(1.0, [seg(0.16, "sine", "G5", decay=0.15), seg(0.55, "sine", "C6", decay=0.5)]),
                     (0.4, [seg(0.16, "sine", "G6", decay=0.1), seg(0.55, "sine", "C7", decay=0.4)])], ROOM),
-        "time": ([(1.0, ["synth 0.03 square 1100 fade q 0.001 0.03 0.028 lowpass 2500"])], ""),
+        "time": ([(1.0, ["synth 0.03 square 1100 gain -6 fade q 0.001 0.03 0.028 lowpass 2500"])], ""),
         "win": ([(1.0, [seg(0.12, "pluck", n) for n in ("C5", "E5", "G5", "C6")] + [seg(0.9, "pluck", "E6")]),
                  (0.7, [seg(0.48)] + [seg(0.9, "sine", "C5", -8)]),
                  (0.7, [seg(0.48)] + [seg(0.9, "sine", "G5", -8)]),
@@ -101,10 +115,12 @@ def effects():
 
 def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16, melody=None):
     """A loop over chords (list of 4-note lists, two bars each) with arpeggio, bass, pad and
-    optionally a bell melody (one symbol a beat over the two bars, chord tones an octave up)."""
+    optionally a bell melody (one symbol a beat over the two bars, chord tones an octave up;
+    one pattern for every chord, or a list with one pattern per chord)."""
     arp, bass, pads, bell = [], [], [[], [], []], []
     bar = 4 * beat
-    for chord in chords:
+    melodies = melody if isinstance(melody, list) else [melody] * len(chords)
+    for chord, tune in zip(chords, melodies):
         root, third, fifth, top = chord
         tones = {"r": root, "t": third, "f": fifth, "o": top}
         for _ in range(2):
@@ -117,7 +133,7 @@ def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-1
             n = 4 // bass_every
             for _ in range(n):
                 bass.append(seg(bar / n, "pluck", _octave_down(root, 2), 0, decay=bar / n * 0.95))
-        for k in melody or "":
+        for k in tune or "":
             if k == "-":
                 bell.append(seg(beat))
             else:
@@ -135,18 +151,19 @@ def _octave_down(note, n=1):
 
 
 def music():
-    title = _loop([["C4", "E4", "G4", "C5"], ["A3", "C4", "E4", "A4"],
-                   ["F3", "A3", "C4", "F4"], ["G3", "B3", "D4", "G4"]],
-                  beat=0.625, arp_pattern="rfotofto", melody="o-t-f-t-")
-    match = _loop([["A3", "C4", "E4", "A4"], ["F3", "A3", "C4", "F4"],
-                   ["C4", "E4", "G4", "C5"], ["G3", "B3", "D4", "G4"]],
-                  beat=0.75, arp_pattern="rf-t-of-", bass_every=4, pad_gain=-18)
-    # Each loop is rendered twice over and only the second pass kept, so the room's tail from
-    # the end of the loop is already sounding at its start: the wrap-around has no seam.
-    def seamless(voices, length, room):
-        return [(v, segs * 2) for v, segs in voices], f"{room} trim {length}"
-    return {"titlemenu": seamless(title, 4 * 2 * 4 * 0.625, "lowpass 3800 reverb 40 50 70"),
-            "ingame": seamless(match, 4 * 2 * 4 * 0.75, "lowpass 3200 reverb 45 60 80")}
+    # Two sections each, A then B, so a long match repeats less often.
+    c, am, f, g = ["C4", "E4", "G4", "C5"], ["A3", "C4", "E4", "A4"], ["F3", "A3", "C4", "F4"], ["G3", "B3", "D4", "G4"]
+    dm, e = ["D3", "F3", "A3", "D4"], ["E3", "G#3", "B3", "E4"]
+    title_chords = [c, am, f, g, f, c, dm, g]
+    title_tune = ["o-t-f-t-", "o-t-f-t-", "o-t-f-t-", "o-f-t---", "t-o-f-o-", "f-t-o---", "t-f-o-t-", "o-t-f---"]
+    title = _loop(title_chords, beat=0.625, arp_pattern="rfotofto", melody=title_tune)
+    match_chords = [am, f, c, g, dm, am, f, e]
+    match = _loop(match_chords, beat=0.75, arp_pattern="rf-t-of-", bass_every=4, pad_gain=-18,
+                  melody=[None, None, None, None, "o---t---", "f---o---", "t---f---", "o-------"])
+    title_len = len(title_chords) * 2 * 4 * 0.625
+    match_len = len(match_chords) * 2 * 4 * 0.75
+    return {"titlemenu": (title, "lowpass 3800 reverb 40 50 70", title_len),
+            "ingame": (match, "lowpass 3200 reverb 45 60 80", match_len)}
 
 
 def encode_ogg(wav, ogg):
