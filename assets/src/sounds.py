@@ -88,17 +88,22 @@ ROOM = "lowpass 7000 reverb 30 50 60 gain -3"
 
 def effects():
     """name -> (voices, room effect)."""
-    clicks, t = [], 0
-    for i, gap in enumerate((0.045, 0.03, 0.07, 0.04, 0.09, 0.05, 0.12)):
-        clicks.append(f"synth 0.022 whitenoise gain {-6 - 3 * i * 0.6:.1f} fade q 0.001 0.022 0.02 "
-                      f"bandpass {2400 + 400 * (i % 3)} 1.2q lowpass 6000")
-        clicks.append(seg(gap))
+    def rattle(gaps, lead, centre):
+        """One die: a click per bounce, each softer than the last."""
+        out = [seg(lead)] if lead else []
+        for i, gap in enumerate(gaps):
+            out.append(f"synth 0.022 whitenoise gain {-6 - 1.8 * i:.1f} fade q 0.001 0.022 0.02 "
+                       f"bandpass {centre + 350 * (i % 3)} 1.2q lowpass 6000")
+            out.append(seg(gap))
+        return out
+    clicks = rattle((0.045, 0.03, 0.07, 0.04, 0.09, 0.05, 0.12), 0, 2400)
+    clicks2 = rattle((0.05, 0.06, 0.035, 0.08, 0.06, 0.1), 0.018, 1900)
     thud = [f"synth 0.06 brownnoise gain -6 fade q 0.002 0.06 0.055 lowpass 500"]
     return {
         "cursor": ([(1.0, [seg(0.07, "pluck", "A6", decay=0.06) + " highpass 600"])], ""),
         "move": ([(1.0, [seg(0.11, "pluck", "E4", decay=0.1)]),
                   (0.8, ["synth 0.03 brownnoise gain -6 fade q 0.001 0.03 0.028 bandpass 1400 2q"])], ""),
-        "dice": ([(1.0, clicks), (0.6, thud)], "reverb 15 50 40"),
+        "dice": ([(1.0, clicks), (0.85, clicks2), (0.6, thud)], "reverb 15 50 40"),
         "start": ([(1.0, [seg(0.09, "pluck", n) for n in ("C5", "E5", "G5")] + [seg(0.5, "pluck", "C6")]),
                    (0.5, [seg(0.27), seg(0.5, "sine", "C5", -6)])], ROOM),
         "myturn": ([(1.0, [seg(0.16, "sine", "G5", decay=0.15), seg(0.55, "sine", "C6", decay=0.5)]),
