@@ -7,14 +7,17 @@
 #include <thread>
 
 #include "demo_player.h"
+#include "frame_skipper.h"
 #include "overlay.h"
 #include "platform/application.h"
+#include "platform/backend/backend.h"
 
 namespace host {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerTick = 6;
+constexpr int kFramesPerFastDraw = 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,10 +69,15 @@ class ScriptRunner {
   long waitFrames_ = 0;
 };
 
-bool openSurface(bg::Director& d, const bg::WindowOptions& window, bool automated) {
-  if (d.open(window)) return true;
+FrameSkipper* openSurface(bg::Director& d, const bg::WindowOptions& window, bool automated) {
+  auto renderer = bg::backend::createWindowRenderer(window);
   // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
-  return automated && d.openOffscreen(window.width, window.height);
+  if (!renderer && automated) renderer = bg::backend::createOffscreenRenderer(window.width, window.height);
+  if (!renderer) return nullptr;
+  auto skipper = std::make_unique<FrameSkipper>(std::move(renderer));
+  FrameSkipper* raw = skipper.get();
+  d.setRenderer(std::move(skipper));
+  return raw;
 }
 
 }  // namespace
@@ -82,7 +90,8 @@ long currentTick() {
 int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopConfig& config) {
   bg::Director& d = bg::Director::instance();
   const bool automated = config.script || config.demoLevel > 0;
-  if (!openSurface(d, window, automated)) {
+  FrameSkipper* surface = openSurface(d, window, automated);
+  if (!surface) {
     std::fprintf(stderr, "backgammon: cannot open a window\n");
     return 1;
   }
@@ -112,7 +121,10 @@ int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopCon
     last = frameStart;
     if (config.demoLevel > 0) demoFrame();
     if (config.overlay) config.overlay->frame();
+    // As fast as possible: a window still shows about one frame a second of play.
+    surface->setDrawing(config.paced || d.frameCount() % kFramesPerFastDraw == 0);
     d.step(dt);
+    surface->setDrawing(true);
     if (d.isEnding()) break;
     if (config.demoLevel > 0 && demoFinished()) break;
     if (script && !script->advance(d, exitCode)) break;

@@ -1,0 +1,113 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "script.h"
+
+namespace {
+
+bool parse(std::vector<const char*> args, host::Options& out, std::string& error) {
+  args.insert(args.begin(), "backgammon");
+  return host::parseOptions(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(HostOptions, GoodValues) {
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--match", "two", "--level", "4", "--colour", "white", "--seed", "4294967295", "--lang", "ko",
+                     "--country", "KR", "--script", "s.txt", "--out", "shots", "--trace", "t.txt", "--fast",
+                     "--demo", "2", "--consent-required", "--no-browser"},
+                    o, error))
+      << error;
+  EXPECT_TRUE(o.playTwo);
+  EXPECT_EQ(o.level, 4);
+  EXPECT_TRUE(o.playerWhite);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.lang, "ko");
+  EXPECT_EQ(o.country, "KR");
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.outDir, "shots");
+  EXPECT_EQ(o.traceFile, "t.txt");
+  EXPECT_TRUE(o.fast && o.consentRequired && o.noBrowser);
+  EXPECT_EQ(o.demoLevel, 2);
+}
+
+TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--level", "0"},         {"--level", "5"},     {"--level", "2x"},        {"--level"},
+      {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", ""},       {"--match", "online"},
+      {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
+      {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0] + std::string(" ") + (c.size() > 1 ? c[1] : ""));
+    host::Options o;
+    std::string error;
+    EXPECT_FALSE(parse(c, o, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(HostOptions, LocaleGivesLanguageAndCountry) {
+  struct Case {
+    const char* lcAll;
+    const char* lang;
+    const char* language;
+    const char* country;
+  };
+  const Case cases[] = {
+      {nullptr, "ko_KR.UTF-8", "ko", "KR"},
+      {"ru_RU.UTF-8", "ko_KR.UTF-8", "ru", "RU"},  // LC_ALL wins
+      {"", "de_DE@euro", "de", "DE"},
+      {nullptr, "pt_BR", "pt", "BR"},
+      {nullptr, "fr", "fr", ""},
+      {nullptr, "C.UTF-8", "en", ""},
+      {nullptr, "POSIX", "en", ""},
+      {nullptr, nullptr, "en", ""},
+      {nullptr, "kok_IN", "en", "IN"},             // no three-letter languages
+      {nullptr, "en_../..", "en", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang ? c.lang : "(null)");
+    std::string language, country;
+    host::localeLanguageCountry(c.lcAll, c.lang, language, country);
+    EXPECT_EQ(language, c.language);
+    EXPECT_EQ(country, c.country);
+  }
+}
+
+TEST(HostScript, StepsAndComments) {
+  std::vector<host::ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(host::parseScript("# start\nwait 10\n  tap 400.5 240 # roll\nkey back\n\nscreenshot a-1.png\nquit\n",
+                                steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].kind, host::ScriptStep::Kind::Wait);
+  EXPECT_EQ(steps[0].ticks, 10);
+  EXPECT_EQ(steps[1].kind, host::ScriptStep::Kind::Tap);
+  EXPECT_FLOAT_EQ(steps[1].x, 400.5f);
+  EXPECT_EQ(steps[1].line, 3);
+  EXPECT_EQ(steps[2].kind, host::ScriptStep::Kind::KeyBack);
+  EXPECT_EQ(steps[3].name, "a-1.png");
+  EXPECT_EQ(steps[4].kind, host::ScriptStep::Kind::Quit);
+}
+
+TEST(HostScript, BadLinesNameTheirLine) {
+  const char* cases[] = {"wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap x 2", "tap 1 nan",
+                         "key home", "screenshot", "screenshot ../x.png", "screenshot /tmp/x.png",
+                         "screenshot x.bmp", "screenshot .png", "quit now", "jump 3"};
+  for (const char* line : cases) {
+    SCOPED_TRACE(line);
+    std::vector<host::ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(host::parseScript(std::string("wait 1\n") + line + "\n", steps, error));
+    EXPECT_EQ(error.rfind("2: ", 0), 0u) << error;
+    EXPECT_TRUE(steps.empty());
+  }
+}
+
+}  // namespace
