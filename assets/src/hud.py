@@ -111,15 +111,20 @@ def course(w=700, h=360):
 
 
 def finger(w=56, h=64):
-    """A pointing hand aiming down at the dice."""
-    skin, line = "#ffe0bd", "#7a4a26"
-    body = (f'<g transform="translate(0 2)">'
-            f'<rect x="21" y="30" width="13" height="32" rx="6.5" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
-            f'<path d="M8 6 H46 C50 6 52 9 52 13 V30 C52 36 46 40 40 40 H18 C10 40 6 34 6 26 V10 C6 8 7 6 8 6 Z" '
-            f'fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
-            f'<path d="M18 8 V22 M29 8 V22 M40 8 V22" stroke="{line}" stroke-width="2" stroke-linecap="round"/>'
-            f'<rect x="4" y="0" width="50" height="8" rx="3" fill="#ffffff" stroke="{line}" stroke-width="2"/>'
-            f'</g>')
+    """A pointing hand aiming down at the dice: fist on top, index finger down."""
+    skin, shade, line = "#ffe0bd", "#f0bf93", "#7a4a26"
+    body = (f'<rect x="12" y="1" width="36" height="8" rx="3" fill="{PAL["blue"]}" stroke="{line}" stroke-width="2"/>'
+            # fist with three curled fingers (knuckles to the right)
+            f'<path d="M12 8 H46 C50 8 52 11 52 15 V32 C52 38 47 42 41 42 H22 C15 42 11 37 11 30 V12 '
+            f'C11 10 11 8 12 8 Z" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
+            f'<path d="M30 42 C30 36 34 34 36 34 C40 34 41 38 41 42 M41 42 C41 36 45 34 47 34 C50 34 52 36 52 32" '
+            f'fill="none" stroke="{line}" stroke-width="2"/>'
+            f'<path d="M24 18 H44 M24 26 H46" stroke="{shade}" stroke-width="2.5" stroke-linecap="round"/>'
+            # thumb along the left side
+            f'<path d="M11 14 C4 16 4 28 10 32" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
+            # the index finger pointing down
+            f'<rect x="14" y="30" width="14" height="32" rx="7" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
+            f'<path d="M17 55 C19 58 23 58 25 55" fill="none" stroke="{shade}" stroke-width="2"/>')
     return doc(w, h, body)
 
 
