@@ -27,7 +27,9 @@ void Renderer::drawQuad(GpuTexture* texture, const Transform& world, Size size, 
       {world.apply(Vec2{size.width, size.height}), color, {uv.maxX(), uv.minY()}},
       {world.apply(Vec2{0, size.height}), color, {uv.minX(), uv.minY()}},
   };
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // Triangles (A B C) and (C D A): the order the software renderer recognises as a
+  // rectangle and copies without per-pixel triangle filling.
+  static const int kIndices[6] = {0, 1, 2, 2, 3, 0};
   drawTriangles(texture, v, 4, kIndices, 6);
 }
 

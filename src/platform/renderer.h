@@ -49,8 +49,9 @@ class Renderer {
   // Saves the last frame as PNG; false with nothing written on failure.
   virtual bool savePng(const std::string& path) = 0;
 
-  // Quad helper: `size` content box mapped by `world`, texture rectangle uv.
-  void drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color);
+  // A textured box: `size` content box mapped by `world`, texture rectangle uv
+  // (0..1, v down). Two triangles by default; backends may copy upright boxes faster.
+  virtual void drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color);
 
  private:
   Size designSize_{800, 480};

@@ -2,6 +2,7 @@
 // window or on an off-screen surface with the software renderer.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace bg {
 struct GpuTexture {
   SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;  // no pixel below full alpha
 };
 }  // namespace bg
 
@@ -39,7 +42,9 @@ class SdlRenderer : public Renderer {
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return new GpuTexture{t};
+    bool opaque = true;
+    for (size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
+    return new GpuTexture{t, image.width, image.height, opaque};
   }
 
   void destroy(GpuTexture* t) override {
@@ -73,6 +78,28 @@ class SdlRenderer : public Renderer {
       vertices_.push_back(sv);
     }
     for (int i = 0; i < ni; ++i) indices_.push_back(base + idx[i]);
+  }
+
+  // Upright boxes (no rotation or shear) go through a plain copy: the software
+  // renderer fills triangles pixel by pixel, many times slower than a blit.
+  void drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color) override {
+    bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    if (!upright || !texture || !texture->texture || uv.size.width <= 0 || uv.size.height <= 0) {
+      Renderer::drawQuad(texture, world, size, uv, color);
+      return;
+    }
+    flush();
+    float h = designSize().height;
+    Vec2 lo = world.apply(Vec2{0, 0}), hi = world.apply(Vec2{size.width, size.height});
+    SDL_FRect dst{lo.x * sx_, (h - hi.y) * sy_, (hi.x - lo.x) * sx_, (hi.y - lo.y) * sy_};
+    SDL_Rect src{int(std::lround(uv.minX() * texture->width)), int(std::lround(uv.minY() * texture->height)),
+                 int(std::lround(uv.size.width * texture->width)), int(std::lround(uv.size.height * texture->height))};
+    SDL_Texture* t = texture->texture;
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
+    SDL_SetTextureBlendMode(t, texture->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   }
 
   void endFrame() override {

@@ -1,0 +1,1 @@
+bg_bench(engine_bench DEPS bg_platform)
