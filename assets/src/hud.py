@@ -11,10 +11,10 @@ COLUMNS = [263, 214.5, 166, 117.5, 69, 20.5, -97, -145.5, -194, -242.5, -291, -3
 
 def info_panel(w=322, h=66):
     defs, body = ui.panel(w, h, 14)
-    # slots: black player (icon x 30, name x 82), white player (150, 202), pause (281)
+    # one inset for both players (icons at image x 30 and 150, names centred at 82 and 202, so
+    # long names may run past the halfway mark), one for the pause button (281)
     for x0, x1 in ((10, 232), (244, 316)):
         body += rrect(x0, 9, x1 - x0, h - 18, 10, "#000000", extra='opacity="0.22"')
-    body += f'<line x1="120" y1="14" x2="120" y2="{h - 14}" stroke="#000" stroke-opacity="0.3" stroke-width="2"/>'
     return doc(w, h, body, defs)
 
 
