@@ -36,13 +36,23 @@ void run_turns(benchmark::State& state, const std::vector<AiPosition>& positions
   const auto level = static_cast<uint8_t>(state.range(0));
   game_seed(1);
   size_t next = 0;
+  // Loading the position is timed too (see BM_LoadPosition): pausing the
+  // timer would cost more than the fastest turns.
   for (auto _ : state) {
-    state.PauseTiming();
     load_position(positions[next]);
     next = (next + 1) % positions.size();
-    state.ResumeTiming();
     B_Play_ai(level);
     benchmark::DoNotOptimize(g_cAiMove);
+  }
+}
+
+void BM_LoadPosition(benchmark::State& state) {
+  const auto& positions = typical(false);
+  size_t next = 0;
+  for (auto _ : state) {
+    load_position(positions[next]);
+    next = (next + 1) % positions.size();
+    benchmark::DoNotOptimize(g_cBoard);
   }
 }
 
@@ -60,6 +70,7 @@ void BM_SelfPlay(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_LoadPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnTypicalNonDouble)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnTypicalDouble)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnWorstDouble)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

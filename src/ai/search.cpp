@@ -45,6 +45,8 @@ void search_turn() {
 }  // namespace
 
 int re_Search(int8_t list[8], int pos) {
+  // With every die played nothing can move: skip the query at the leaves.
+  if ((g_cDice[0] | g_cDice[1] | g_cDice[2] | g_cDice[3]) == 0) return evalute();
   int8_t movable[kBoardCells];
   if (B_Find_allmove(movable) == 0) return evalute();
   TrialState saved;

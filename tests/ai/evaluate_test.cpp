@@ -65,3 +65,35 @@ TEST(Evaluation, OnlyLevelsTwoAndThreeValueAHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The base terms written the plain way, for checking the word-at-a-time count.
+int plain_base(uint8_t you) {
+  int value = 100 * g_cBoard[kYouTray];
+  for (int point = 1; point <= 24; ++point) {
+    const int8_t cell = g_cBoard[point];
+    if ((cell & you) != 0) value += (cell & 0x0F) >= 2 ? 50 : -2;
+  }
+  return value;
+}
+
+TEST(Evaluation, BaseTermsMatchAPlainCountForBothColourAssignments) {
+  for (const AiPosition& position : random_positions(300, 31)) {
+    for (const uint8_t you : {kWhite, kBlack}) {
+      const uint8_t me = you == kWhite ? kBlack : kWhite;
+      int8_t board[kBoardCells];
+      for (int cell = 0; cell < kBoardCells; ++cell) {
+        const int8_t value = position.board[cell];
+        const bool point = cell >= 1 && cell <= 24 && value != 0;
+        board[cell] = point ? static_cast<int8_t>(((value & kWhite) ? you : me) | (value & 0x0F)) : value;
+      }
+      B_Init_ready(me, you);
+      B_Set_Board(board);
+      g_nLvl = 1;
+      ASSERT_EQ(evalute(), plain_base(you));
+    }
+  }
+}
+
+}  // namespace

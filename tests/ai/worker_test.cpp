@@ -73,6 +73,7 @@ TEST(AiWorker, LeavingWhileItComputesWaitsForTheComputationAndEndsTheThread) {
     worker.waitComputing();
     EXPECT_EQ(worker.computations(), done + 1);
   }
+  EXPECT_EQ(g_bAiCalDone, 1);  // the computation finished before the thread was joined
   EXPECT_TRUE(RulesSnapshot::take() == before);
   EXPECT_EQ(thread_count(), threadsBefore);
 }
