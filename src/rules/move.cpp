@@ -82,8 +82,9 @@ void set_move_undo(int8_t source, uint8_t die, int hit) {
 
 int B_Set_move(int8_t source, int32_t destination) {
   const int32_t distance = destination > source ? destination - source : source - destination;
-  // A zero distance would match a used (zero) slot and record a move that never happened.
-  if (distance == 0) return 0;
+  // A zero distance would match a used (zero) slot and record a move that never happened;
+  // a source without a checker of the mover would corrupt the board or write outside it.
+  if (distance == 0 || !rules_detail::Mover::now().can_leave(source)) return 0;
   int slot = 0;
   while (slot < 4 && g_cDice[slot] != distance) ++slot;
   if (slot == 4) return 0;

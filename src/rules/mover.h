@@ -26,6 +26,12 @@ struct Mover {
   bool all_off() const { return first ? g_cMeLastLoc == 26 : g_cYouLastLoc == 27; }
   bool holds(int cell) const { return (g_cBoard[cell] & code) != 0; }
 
+  // A cell a checker of the mover can leave: its non-empty bar or a point it holds.
+  bool can_leave(int cell) const {
+    if (cell == bar) return g_cBoard[bar] > 0;
+    return cell >= 1 && cell <= 24 && holds(cell);
+  }
+
   bool made_by_opponent(int point) const {
     const int8_t cell = g_cBoard[point];
     return (cell & opponent) != 0 && (cell & 0x0E) != 0;

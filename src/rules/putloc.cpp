@@ -121,9 +121,12 @@ int B_Find_putloc(int8_t source, int8_t out[10]) {
   }
   if (count == 0) return 0;
 
-  PathList list;
   const int s = source;
   const Mover m = Mover::now();
+  // A source without a checker of the mover (say, from a peer's message) would make the
+  // trial moves write outside the board or leave a negative cell behind.
+  if (!m.can_leave(s)) return 0;
+  PathList list;
   const bool home = m.home();
   if (count == 1) {
     const int8_t d = unplayed[0];

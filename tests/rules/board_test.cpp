@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "position.h"
 #include "rules/board_check.h"
 #include "rules/rules.h"
@@ -45,7 +47,7 @@ TEST(Board, TurnPassesBetweenColoursAndClearsUndoCount) {
 TEST(Board, RearmostCells) {
   struct Case {
     const char* name;
-    std::initializer_list<Stack> first, second;
+    std::vector<Stack> first, second;
     int meLast, youLast;
   };
   const Case cases[] = {

@@ -11,15 +11,13 @@ using Entries = std::vector<std::vector<int>>;
 
 struct PutlocCase {
   const char* name;
-  std::initializer_list<Stack> first, second;
+  std::vector<Stack> first, second;
   bool firstToMove;
   std::array<int8_t, 4> dice;
   int source;
   Entries expected;
 };
 
-// Second-side checkers kept far away so they block nothing.
-#define FAR_SECOND {{3, 1}}
 
 const PutlocCase kPutlocCases[] = {
     {"two on the bar: singles only", {{kMeBar, 2}, {10, 1}}, {{20, 2}}, true, {6, 5, 0, 0}, kMeBar, {{6}, {5}}},
@@ -36,13 +34,18 @@ const PutlocCase kPutlocCases[] = {
      {{4}, {4, 3}}},
     {"second side, rearmost 3, dice 2-5", {{20, 1}}, {{3, 1}, {1, 1}}, false, {2, 5, 0, 0}, 3, {{5}, {2}}},
     {"second side, rearmost 3, dice 5-2", {{20, 1}}, {{3, 1}, {1, 1}}, false, {5, 2, 0, 0}, 3, {{5}, {2}}},
-    {"larger die from a point that is not rearmost", {{20, 1}, {22, 1}}, FAR_SECOND, true, {5, 6, 0, 0}, 22, {}},
-    {"both dice bear off: the lower slot", {{23, 1}, {24, 1}}, FAR_SECOND, true, {3, 2, 0, 0}, 23, {{3}}},
-    {"exact die off from any point", {{20, 1}, {22, 1}}, FAR_SECOND, true, {3, 1, 0, 0}, 22, {{3}, {1}}},
-    {"home by the first die, off by the second", {{18, 1}, {20, 1}}, FAR_SECOND, true, {6, 1, 0, 0}, 18,
+    {"larger die from a point that is not rearmost", {{20, 1}, {22, 1}}, {{3, 1}}, true, {5, 6, 0, 0}, 22, {}},
+    {"second side, larger die from a point that is not rearmost", {{20, 1}}, {{2, 1}, {4, 1}}, false, {5, 6, 0, 0},
+     2, {}},
+    {"both dice bear off: the lower slot", {{23, 1}, {24, 1}}, {{3, 1}}, true, {3, 2, 0, 0}, 23, {{3}}},
+    {"exact die off from any point", {{20, 1}, {22, 1}}, {{3, 1}}, true, {3, 1, 0, 0}, 22, {{3}, {1}}},
+    {"home by the first die, off by the second", {{18, 1}, {20, 1}}, {{3, 1}}, true, {6, 1, 0, 0}, 18,
      {{6}, {1}, {6, 1}}},
-    {"not home: a checker on 24 cannot leave", {{10, 1}, {24, 1}}, FAR_SECOND, true, {1, 2, 0, 0}, 24, {}},
+    {"not home: a checker on 24 cannot leave", {{10, 1}, {24, 1}}, {{3, 1}}, true, {1, 2, 0, 0}, 24, {}},
     {"one die left, its step blocked", {{1, 1}}, {{5, 2}}, true, {0, 4, 0, 0}, 1, {}},
+    {"source is an empty point", {{1, 1}}, {{20, 2}}, true, {3, 1, 0, 0}, 5, {}},
+    {"source is the opponent's point", {{1, 1}}, {{20, 2}}, true, {3, 1, 0, 0}, 20, {}},
+    {"source is the opponent's bar", {{1, 1}}, {{kYouBar, 1}, {20, 2}}, true, {3, 1, 0, 0}, kYouBar, {}},
 };
 
 TEST(FindPutloc, EntriesPerPosition) {
@@ -78,7 +81,7 @@ TEST(FindPutloc, NothingWhenASideIsAllOff) {
 
 struct AllmoveCase {
   const char* name;
-  std::initializer_list<Stack> first, second;
+  std::vector<Stack> first, second;
   bool firstToMove;
   std::array<int8_t, 4> dice;
   std::vector<int> marked;  // empty: returns 0
@@ -87,7 +90,7 @@ struct AllmoveCase {
 const AllmoveCase kAllmoveCases[] = {
     {"bar entry blocked on both dice", {{kMeBar, 1}, {10, 1}}, {{4, 2}, {1, 2}}, true, {4, 1, 0, 0}, {}},
     {"bar entry open on one die", {{kMeBar, 1}, {10, 1}}, {{4, 2}}, true, {4, 1, 0, 0}, {kMeBar}},
-    {"second side bar", {{10, 1}}, {{kYouBar, 2}, {3, 1}}, false, {6, 6, 6, 6}, {kYouBar}},
+    {"second side bar enters on 25 - die", {{18, 2}, {10, 1}}, {{kYouBar, 2}, {3, 1}}, false, {6, 6, 6, 6}, {kYouBar}},
     {"all off", {}, {{3, 1}}, true, {4, 1, 0, 0}, {}},
     {"not home: 24 stays, blocked points skipped", {{10, 1}, {12, 1}, {24, 1}}, {{13, 2}, {14, 2}}, true,
      {1, 2, 0, 0}, {10}},

@@ -19,7 +19,7 @@ TEST(SetMove, HitSendsTheBlotToItsBarAndUndoRestoresIt) {
 TEST(SetMove, CellsAfterOneMove) {
   struct Case {
     const char* name;
-    std::initializer_list<Stack> first, second;
+    std::vector<Stack> first, second;
     bool firstToMove;
     int source, die;
     std::vector<std::pair<int, int>> cells;  // cell, value after the move
@@ -60,6 +60,17 @@ TEST(SetMove, DistanceWithoutADieChangesNothing) {
     EXPECT_EQ(0, B_Set_move(6, destination));
     EXPECT_EQ(before, RulesState::now());
     EXPECT_EQ(0, B_Get_Move_undoCount());
+  }
+}
+
+// Moves from outside (a peer's message) may name any cell; nothing may be corrupted.
+TEST(SetMove, SourceWithoutACheckerOfTheMoverChangesNothing) {
+  for (int source : {5, 20, kYouBar, kMeBar, 26, 30, -3}) {
+    set_position({{1, 2}}, {{20, 2}, {kYouBar, 1}}, true, {3, 1, 0, 0});
+    const RulesState before = RulesState::now();
+    EXPECT_EQ(0, B_Set_move(static_cast<int8_t>(source), source + 3)) << source;
+    EXPECT_EQ(before, RulesState::now()) << source;
+    EXPECT_EQ(0, B_Get_Move_undoCount()) << source;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 #include "rules/rules.h"
@@ -17,7 +16,7 @@ struct Stack {
 
 // Sets up a game with only the listed checkers (the rest of each side's 15 in its tray),
 // the side to move and the dice slots.
-inline void set_position(std::initializer_list<Stack> first, std::initializer_list<Stack> second, bool firstToMove,
+inline void set_position(const std::vector<Stack>& first, const std::vector<Stack>& second, bool firstToMove,
                          std::array<int8_t, 4> dice, uint8_t me = kBlack, uint8_t you = kWhite) {
   B_Init_ready(me, you);
   int8_t board[kBoardCells] = {};

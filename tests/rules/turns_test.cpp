@@ -104,7 +104,7 @@ class BruteForce {
 
 struct PerftCase {
   const char* name;
-  std::initializer_list<Stack> first, second;  // empty first and second: the starting position
+  std::vector<Stack> first, second;  // empty first and second: the starting position
   bool firstToMove;
   std::array<int8_t, 4> dice;
   int turns;
@@ -125,6 +125,7 @@ const PerftCase kPerft[] = {
     {"bearing off 6-4", {{19, 3}, {20, 2}, {22, 4}, {24, 6}}, {{2, 5}, {5, 5}}, true, {6, 4, 0, 0}, 2},
     {"bearing off 5-5", {{19, 3}, {20, 2}, {22, 4}, {24, 6}}, {{2, 5}, {5, 5}}, true, {5, 5, 5, 5}, 2},
     {"second side bearing off 1-1", {{20, 4}}, {{1, 3}, {2, 2}, {4, 4}, {6, 1}}, false, {1, 1, 1, 1}, 37},
+    {"second side bearing off 6-3", {{20, 4}}, {{1, 2}, {2, 3}, {3, 2}, {5, 3}}, false, {6, 3, 0, 0}, 2},
     {"middle game 6-2", {{3, 1}, {7, 2}, {12, 3}, {16, 1}, {19, 4}, {20, 2}, {22, 2}},
      {{kYouBar, 1}, {5, 2}, {6, 3}, {8, 2}, {11, 1}, {13, 4}, {18, 1}}, true, {6, 2, 0, 0}, 22},
     {"middle game 3-3", {{3, 1}, {7, 2}, {12, 3}, {16, 1}, {19, 4}, {20, 2}, {22, 2}},
