@@ -68,6 +68,12 @@ def board():
                 f'height="{FIELD_BOTTOM - FIELD_TOP + 12}" rx="6" fill="{PAL["wood_dark"]}" opacity="0.55"/>')
     body.append(f'<line x1="{(bx0 + bx1) / 2}" y1="{FIELD_TOP}" x2="{(bx0 + bx1) / 2}" y2="{FIELD_BOTTOM}" '
                 f'stroke="#000" stroke-opacity="0.35" stroke-width="2"/>')
+    hinge = uid("hg")
+    defs += lin(hinge, [(0, "#f3d08a"), (0.5, "#c48a2c"), (1, "#7d5413")], 0, 0, 1, 0)
+    for y in (FIELD_TOP + 26, FIELD_BOTTOM - 56):
+        hx = (bx0 + bx1) / 2 - 7
+        body.append(rrect(hx, y, 14, 30, 3, f"url(#{hinge})", "#5a3a0c", 1))
+        body.append("".join(f'<circle cx="{hx + 7}" cy="{y + 6 + 9 * i}" r="1.6" fill="#5a3a0c"/>' for i in range(3)))
     for k, col in enumerate(COLUMNS):
         cx = ix(col)
         up = (PAL["ivory"], PAL["ivory_dark"]) if k % 2 == 0 else (PAL["brick"], PAL["brick_dark"])
@@ -94,14 +100,15 @@ CHECKER = {
 
 
 def checker(colour, w=44, h=30, rim=4):
-    """Tilted round checker: elliptic face over a short rim."""
+    """Tilted round checker: elliptic face over a short rim, with a soft contact shadow."""
     c = CHECKER[colour]
     f = uid("cf")
     defs = rad(f, [(0, c["face"][0]), (1, c["face"][1])], cx=0.4, cy=0.3, r=0.75)
-    fh = h - rim - 2
-    cx, cy = w / 2, 1 + fh / 2
-    rx, ry = w / 2 - 1, fh / 2
-    body = (f'<ellipse cx="{cx}" cy="{cy + rim}" rx="{rx}" ry="{ry}" fill="{c["rim"]}" stroke="{c["line"]}" stroke-width="1"/>'
+    fh = h - rim - 3
+    cx, cy = w / 2 - 0.5, 1 + fh / 2
+    rx, ry = w / 2 - 1.5, fh / 2
+    body = (f'<ellipse cx="{cx + 1}" cy="{cy + rim + 1.2}" rx="{rx}" ry="{ry}" fill="#000" opacity="0.3"/>'
+            f'<ellipse cx="{cx}" cy="{cy + rim}" rx="{rx}" ry="{ry}" fill="{c["rim"]}" stroke="{c["line"]}" stroke-width="1"/>'
             f'<rect x="{cx - rx}" y="{cy}" width="{2 * rx}" height="{rim}" fill="{c["rim"]}"/>'
             f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#{f})" stroke="{c["line"]}" stroke-width="1"/>'
             f'<ellipse cx="{cx}" cy="{cy}" rx="{rx * 0.66}" ry="{ry * 0.66}" fill="none" stroke="{c["ring"]}" '
