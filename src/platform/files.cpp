@@ -57,7 +57,10 @@ std::string findAssetRoot() {
   // The game in build/<dir>/, test programs one level deeper, an install beside it.
   for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / ".." / "assets", dir / "assets"}) {
     std::error_code ec;
-    if (fs::is_directory(candidate, ec)) return withSlash(fs::weakly_canonical(candidate, ec).string());
+    // A build folder of the same name (build/tests/assets) holds no art.
+    if (fs::is_directory(candidate / "ingame", ec)) {
+      return withSlash(fs::weakly_canonical(candidate, ec).string());
+    }
   }
   return withSlash((dir / "assets").string());
 }

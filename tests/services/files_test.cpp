@@ -71,6 +71,23 @@ TEST(FilesTest, AssetPathFindsOnlyExistingFiles) {
   EXPECT_FALSE(files::exists(dir.file("cache")));
 }
 
+TEST(FilesTest, AssetRootComesFromTheEnvironmentOrTheExecutable) {
+  ScratchDir dir;
+  EnvGuard env("BG_ASSET_DIR");
+  env.set(dir.path().c_str());
+  files::setAssetRoot("");  // search again
+  EXPECT_EQ(files::assetRoot(), dir.path() + "/");
+
+  const std::string built = bg::test::builtAssets();
+  if (built.empty()) GTEST_SKIP() << "the asset tree was not built";
+  // This program runs from build/tests/services, whatever the working directory.
+  env.set(nullptr);
+  files::setAssetRoot("");
+  const std::string expected = std::filesystem::weakly_canonical(built).string() + "/";
+  EXPECT_EQ(files::assetRoot(), expected);
+  EXPECT_EQ(files::assetPath("snd/dice.ogg"), expected + "snd/dice.ogg");
+}
+
 TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   ScratchDir dir;
   const std::string path = dir.file("data.bin");
