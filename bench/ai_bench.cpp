@@ -24,10 +24,11 @@ const std::vector<AiPosition>& typical(bool doubles) {
   return split[doubles ? 1 : 0];
 }
 
-// 1-1 with fifteen lone checkers free to move: 45,586 sequences are scored.
+// The slowest double found (a hill climb on the number of sequences scored):
+// 1-1 with fifteen lone checkers free to move, 47,670 sequences.
 AiPosition worst_double() {
-  const int8_t board[kBoardCells] = {0,    0,    0,    0,    0,    0x41, 0x41, 0x41, 0x41, 0x41,
-                                     0x41, 0x41, 0x41, 0,    0x41, 0x41, 0x41, 0x41, 0x41, 0x41,
+  const int8_t board[kBoardCells] = {0,    0,    0,    0x41, 0x41, 0x41, 0,    0x41, 0x41, 0x41,
+                                     0x41, 0x41, 0x41, 0,    0x41, 0x41, 0x41, 0,    0x41, 0x41,
                                      0x41, 0x23, 0x24, 0x24, 0x24, 0,    0,    0};
   return make_position(board, 1, 1);
 }
