@@ -41,10 +41,9 @@ bool device() {
 bool ensureEffect(const std::string& file) {
   State& s = state();
   if (s.effects.count(file)) return true;
-  if (device()) {
-    const std::string path = files::assetPath(file);
-    if (path.empty() || !backend::loadEffect(file, path)) return false;
-  }
+  const std::string path = files::assetPath(file);
+  if (path.empty()) return false;
+  if (device() && !backend::loadEffect(file, path)) return false;
   s.effects.insert(file);
   return true;
 }
@@ -95,11 +94,11 @@ void playMusic(const std::string& file, bool loop) {
   s.log.push_back({PlayRecord::Kind::Music, file, loop, s.musicVolume});
   trace::emit("music", file);
   s.music = file;
+  const std::string path = files::assetPath(file);
   if (!device()) {
-    s.musicOn = true;
+    s.musicOn = !path.empty();  // silently "playing" from here on
     return;
   }
-  const std::string path = files::assetPath(file);
   s.musicOn = !path.empty() && backend::playMusic(path, loop, s.musicVolume);
   if (s.musicOn && s.paused) backend::pauseAll();
 }

@@ -100,8 +100,10 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilent) {
   EXPECT_FALSE(audio::hasDevice());
   audio::preloadEffect("snd/dice.ogg");
   audio::playEffect("snd/dice.ogg");
+  audio::preloadEffect("snd/missing.ogg");
   audio::playMusic("snd/titlemenu.ogg");
   EXPECT_TRUE(audio::isEffectLoaded("snd/dice.ogg"));
+  EXPECT_FALSE(audio::isEffectLoaded("snd/missing.ogg"));
   EXPECT_TRUE(audio::isMusicPlaying());  // as far as the game can tell
   audio::pauseAll();
   audio::resumeAll();
