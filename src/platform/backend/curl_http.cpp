@@ -128,6 +128,13 @@ class Worker {
     }
     for (auto& t : fresh) {
       t->easy = curl_easy_init();
+      if (!t->easy) {
+        auto response = std::make_shared<Response>();
+        response->url = t->request.url;
+        response->error = "out of memory";
+        deliver(std::move(*t), response);
+        continue;
+      }
       configure(*t);
       curl_multi_add_handle(multi_, t->easy);
       CURL* key = t->easy;
@@ -147,11 +154,16 @@ class Worker {
       auto response = responseOf(*t, msg->data.result);
       curl_multi_remove_handle(multi_, t->easy);
       curl_easy_cleanup(t->easy);
-      postToMain([response, done = std::move(t->done)] {
-        if (done) done(*response);
-      });
-      --inFlight_;
+      deliver(std::move(*t), response);
     }
+  }
+
+  // Counted out before the post, so the call-back never sees itself in flight.
+  void deliver(Transfer&& t, std::shared_ptr<Response> response) {
+    --inFlight_;
+    postToMain([response, done = std::move(t.done)] {
+      if (done) done(*response);
+    });
   }
 
   void run() {
