@@ -1,45 +1,19 @@
 // backgammon-cli run as a player runs it: arguments in, text, JSON and exit status out.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "backgammon-cli/position_id.h"
+#include "tools/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-CliRun run_cli(const std::string& args) {
-  const char* dir = std::getenv("BG_TEST_OUT");
-  const std::string base = std::string(dir ? dir : "/tmp") + "/cli_run_" + std::to_string(getpid());
-  std::system(("mkdir -p \"$(dirname '" + base + "')\"").c_str());
-  const std::string command = std::string(BG_CLI_PATH) + " " + args + " >" + base + ".out 2>" + base + ".err";
-  const int raw = std::system(command.c_str());
-  CliRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + ".out"), slurp(base + ".err")};
-  std::remove((base + ".out").c_str());
-  std::remove((base + ".err").c_str());
-  return r;
-}
+CliRun run_cli(const std::string& args) { return run_cli_at(BG_CLI_PATH, args); }
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
