@@ -25,6 +25,10 @@ class FrameSkipper : public bg::Renderer {
                      int indexCount) override {
     if (drawing_) inner_->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
   }
+  void drawQuad(bg::GpuTexture* texture, const bg::Transform& world, bg::Size size, bg::Rect uv,
+                bg::Color4B color) override {
+    if (drawing_) inner_->drawQuad(texture, world, size, uv, color);
+  }
   void endFrame() override {
     if (drawing_) inner_->endFrame();
   }

@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "bridge/message_queue.h"
+#include "platform/label.h"
 #include "settings/settings.h"
 
 namespace {
 
 constexpr const char* kLanguagePrefixes[] = {"ko", "en", "ja", "zh", "es", "ru", "pt", "fr", "de"};
+// The label font's language for each code (Chinese texts are in traditional characters).
+constexpr const char* kTextLanguages[] = {"ko", "en", "ja", "zh-tw", "es", "ru", "pt", "fr", "de"};
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -62,6 +65,7 @@ void setCountryLang(const int8_t* country, int countryLen, const int8_t* languag
 
 void setLanguage(char code, const char* country) {
   ex_cLanguage = static_cast<uint8_t>(code);
+  bg::setTextLanguage(code >= 0 && code < 9 ? kTextLanguages[static_cast<int>(code)] : "en");
   // A flag code names an image path, so only plain letters are taken.
   if (country && bg::isValidCountryCode(country)) {
     std::memset(ex_szPlayer1Flag, 0, sizeof ex_szPlayer1Flag);
