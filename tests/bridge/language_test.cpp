@@ -8,6 +8,7 @@
 #include "bridge/local_text.h"
 #include "bridge/message_queue.h"
 #include "bridge/shared_texts.h"
+#include "platform/label.h"
 #include "settings/settings.h"
 
 namespace {
@@ -110,6 +111,16 @@ TEST_F(LanguageTest, SettingTheLanguageEmptiesTheMessageQueue) {
   setLanguage(2, nullptr);
   EXPECT_EQ(ex_cLanguage, 2);
   EXPECT_STREQ(ex_szPlayer1Flag, "KR");
+}
+
+TEST_F(LanguageTest, LabelsFollowTheLanguage) {
+  const char* expected[] = {"ko", "en", "ja", "zh-tw", "es", "ru", "pt", "fr", "de"};
+  for (int code = 0; code < 9; ++code) {
+    setLanguage(static_cast<char>(code), nullptr);
+    EXPECT_EQ(bg::textLanguage(), expected[code]);
+  }
+  setLanguage(9, nullptr);
+  EXPECT_EQ(bg::textLanguage(), "en");
 }
 
 TEST(LocalTextTest, MissingRowsAndUnknownCodesShowEnglish) {
