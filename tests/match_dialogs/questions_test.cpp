@@ -1,0 +1,96 @@
+// The two questions of the pause popup (leave, restart): their answers, the
+// back key, the middle advertisement, and a notice arriving while one is open.
+#include "dialogs_fixture.h"
+#include "platform/menu.h"
+#include "platform/nine_slice.h"
+#include "platform/sprite.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+namespace {
+
+int adState(const std::vector<bg::HostCallRecord>& ads) {
+  return ads.empty() ? -1 : ads.back().args.at(0).i;
+}
+
+class QuestionsTest : public DialogsTest {
+ protected:
+  // In play, pause popup open, then the question of the item (2 leave, 3 restart).
+  void ask(int pauseTag) {
+    startMatch(2);
+    rollOpening();
+    beginWithPlayer1(5, 2);
+    tap(probe().pauseButton());
+    ASSERT_TRUE(probe().pauseMenu()->isVisible());
+    bg::clearRecordedHostCalls();
+    tap(probe().pauseItem(pauseTag));
+    ASSERT_EQ(layer_->dlgKind(), pauseTag == 2 ? 6 : 7);
+    ASSERT_TRUE(probe().dlgWindow()->isVisible());
+    EXPECT_EQ(adState(calls("doMiddleAdView")), 1);
+    EXPECT_FALSE(probe().pauseMenu()->isEnabled());  // the question is in front
+    EXPECT_EQ(probe().popBack()->getLocalZOrder(), 12);
+  }
+  void expectClosedBackOnPause() {
+    EXPECT_EQ(layer_->dlgKind(), 0);
+    EXPECT_FALSE(probe().dlgWindow()->isVisible());
+    EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
+    EXPECT_TRUE(probe().pauseMenu()->isVisible());
+    EXPECT_TRUE(probe().pauseMenu()->isEnabled());
+    EXPECT_EQ(probe().popBack()->getLocalZOrder(), 10);
+    EXPECT_FALSE(layer_->leaving());
+  }
+};
+
+TEST_F(QuestionsTest, BackKeyAndNoCloseTheQuestionAndKeepThePopup) {
+  ask(2);
+  const int tick = layer_->tick();
+  backKey();
+  expectClosedBackOnPause();
+  EXPECT_EQ(layer_->tick(), tick);  // the wait behind the question is not restarted
+
+  tap(probe().pauseItem(3));
+  ASSERT_EQ(layer_->dlgKind(), 7);
+  tap(probe().noItem());
+  expectClosedBackOnPause();
+}
+
+TEST_F(QuestionsTest, YesOnLeaveLeavesTheMatchWithoutCountingALocalLoss) {
+  ask(2);
+  tap(probe().yesItem());
+  EXPECT_TRUE(layer_->leaving());
+  EXPECT_FALSE(calls("doFullAdView").empty());
+  EXPECT_TRUE(calls("doPlayResult").empty());
+  EXPECT_EQ(ex_nPlayer1Lose, 0);
+}
+
+TEST_F(QuestionsTest, YesOnRestartStartsANewGame) {
+  ask(3);
+  tap(probe().yesItem());
+  EXPECT_FALSE(layer_->leaving());
+  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(layer_->dlgKind(), 1);  // the first-player notice of the new game
+  EXPECT_FALSE(probe().pauseMenu()->isVisible());
+  EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
+  EXPECT_EQ(layer_->board()[1], static_cast<int8_t>(kBlack | 2));  // a fresh board
+}
+
+// A checker that finishes its move behind the question can leave a die that
+// cannot be played: the no-more-moves notice then replaces the question.
+TEST_F(QuestionsTest, ANoticeClosesAnOpenQuestionFirst) {
+  ask(2);
+  const bg::Rect yes = probe().yesItem()->getWorldBoundingBox();
+  probe().viewDlg(3);
+  EXPECT_EQ(layer_->dlgKind(), 3);
+  EXPECT_TRUE(probe().noticeWindow()->isVisible());
+  EXPECT_FALSE(probe().dlgWindow()->isVisible());
+  EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
+  EXPECT_FALSE(probe().pauseMenu()->isVisible());
+  EXPECT_TRUE(probe().pauseBtnMenu()->isEnabled());
+  tapAt({yes.minX() + yes.size.width / 2, yes.minY() + yes.size.height / 2});
+  EXPECT_FALSE(layer_->leaving());
+  ticks(10);  // the notice ends the turn
+  EXPECT_EQ(layer_->dlgKind(), 0);
+  EXPECT_EQ(layer_->turnStep(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The result window after a game finished on the board: the achievement
+// flags, the review-prompt step counter in the save file, the host report,
+// and the window's buttons.
+#include <array>
+
+#include "dialogs_fixture.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+namespace {
+
+using Flags = std::array<int, 6>;
+
+Flags achievements() {
+  Flags f{};
+  for (int i = 0; i < 6; ++i) f[i] = ex_cAchevement[i];
+  return f;
+}
+
+struct WinCase {
+  const char* name;
+  int playType;
+  std::vector<int8_t> board;  // player 1 about to bear off its last checker
+  int hits;                   // player 2's checkers player 1 sent to the bar
+  Flags flags;
+};
+
+class WinTest : public DialogsTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinTest, SetsTheFlagsAndReportsThem) {
+  const WinCase& c = GetParam();
+  startMatch(c.playType);
+  probe().setHitCount(c.hits);
+  finishWithPlayer1(c.board.data());
+  DialogsProbe p = probe();
+  EXPECT_TRUE(p.resultWinAni()->isVisible());
+  EXPECT_TRUE(p.resultStoneB()->isVisible());  // player 1 is black
+  EXPECT_FALSE(p.resultLose()->isVisible());
+  EXPECT_FALSE(p.touchOn());
+  EXPECT_FALSE(p.backKeyOn());
+  EXPECT_EQ(achievements(), c.flags);
+
+  const auto reports = calls("doPlayResult");
+  ASSERT_EQ(reports.size(), 1u);
+  ASSERT_EQ(reports[0].args.size(), 3u);
+  EXPECT_EQ(reports[0].args[0].i, 0);  // no online statistics in a local game
+  EXPECT_EQ(reports[0].args[1].i, 0);
+  std::vector<int8_t> sent(c.flags.begin(), c.flags.end());
+  EXPECT_EQ(reports[0].args[2].bytes, sent);
+
+  // A late second end of the same game changes nothing.
+  p.layer()->gamedone_proc();
+  ticks(20);
+  EXPECT_EQ(calls("doPlayResult").size(), 1u);
+  EXPECT_TRUE(p.resultBoard()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, WinTest,
+    ::testing::Values(
+        WinCase{"computer_plain", 1, endgameBoard({{5, 10}, {27, 5}}), 0, {0, 0, 1, 0, 0, 0}},
+        WinCase{"computer_gammon", 1, endgameBoard({{3, 15}}), 0, {0, 0, 1, 0, 1, 0}},
+        WinCase{"computer_gammon_deep", 1, endgameBoard({{3, 14}, {25, 1}}), 5, {1, 0, 1, 0, 1, 1}},
+        WinCase{"home_board_checker", 1, endgameBoard({{6, 14}, {20, 1}}), 4, {0, 0, 1, 0, 1, 1}},
+        WinCase{"two_players", 2, endgameBoard({{2, 15}}), 5, {1, 0, 0, 1, 1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
+  startMatch(2);
+  const std::vector<int8_t> board = endgameBoard({{4, 15}});
+  const int expected[] = {1, 5, 5};
+  for (int game = 0; game < 3; ++game) {
+    SCOPED_TRACE(game);
+    finishWithPlayer1(board.data());
+    EXPECT_EQ(ex_cLocalWin, expected[game]);
+    EXPECT_EQ(ex_cReviewPopup, game >= 1 ? 1 : 0);
+    EXPECT_EQ(saveFile(), (std::vector<uint8_t>{1, 0, static_cast<uint8_t>(expected[game]), 1}));
+    if (game == 0) screenshot("result_win");
+    tap(probe().resultItem(1));  // retry
+    EXPECT_FALSE(probe().resultBoard()->isVisible());
+    EXPECT_TRUE(probe().backKeyOn());
+    ASSERT_EQ(layer_->gameState(), 0);
+    ticks(11);  // the first-player notice
+  }
+}
+
+// In a two-player game the window shows whoever finished; player 1's flags
+// stay off when that was player 2.
+TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
+  startMatch(2);
+  rollOpening();
+  B_Set_first(ex_cPlayer2);
+  probe().setDice(6, 5);
+  tap(probe().okItem());
+  std::vector<int8_t> b(28, 0);
+  b[1] = static_cast<int8_t>(kWhite | 1);
+  b[kYouTray] = 14;
+  b[12] = static_cast<int8_t>(kBlack | 15);
+  probe().setHitCount(6);
+  probe().setPosition(b.data());
+  ticks(11);
+  tap(probe().pointButton(1));
+  tap(probe().trayMarker(kYouTray));
+  for (int i = 0; i < 40 && !probe().resultBoard()->isVisible(); ++i) ticks(1);
+  ASSERT_TRUE(probe().resultBoard()->isVisible());
+  EXPECT_TRUE(probe().resultStoneW()->isVisible());
+  EXPECT_FALSE(probe().resultStoneB()->isVisible());
+  EXPECT_TRUE(probe().resultWinAni()->isVisible());
+  EXPECT_EQ(achievements(), (Flags{0, 0, 0, 1, 0, 0}));
+}
+
+TEST_F(DialogsTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
+  startMatch(1);
+  rollOpening();
+  B_Set_first(ex_cPlayer2);
+  probe().setDice(6, 5);
+  tap(probe().okItem());
+  std::vector<int8_t> b(28, 0);
+  b[1] = static_cast<int8_t>(kWhite | 1);
+  b[kYouTray] = 14;
+  b[12] = static_cast<int8_t>(kBlack | 15);
+  probe().setPosition(b.data());
+  for (int i = 0; i < 100 && !probe().resultBoard()->isVisible(); ++i) ticks(1);
+  ASSERT_TRUE(probe().resultBoard()->isVisible());
+  EXPECT_TRUE(probe().resultLose()->isVisible());
+  EXPECT_FALSE(probe().resultWinAni()->isVisible());
+  EXPECT_TRUE(probe().resultStoneB()->isVisible());  // the loser's colour
+  EXPECT_EQ(achievements(), (Flags{0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(calls("doPlayResult").empty());
+  EXPECT_EQ(ex_cLocalWin, 0);
+  screenshot("result_lose");
+}
+
+TEST_F(DialogsTest, MenuButtonLeavesTheMatch) {
+  startMatch(1);
+  finishWithPlayer1(endgameBoard({{5, 15}}).data());
+  tap(probe().resultItem(0));
+  EXPECT_FALSE(probe().resultBoard()->isVisible());
+  EXPECT_TRUE(layer_->leaving());
+}
+
+}  // namespace
