@@ -45,16 +45,11 @@ bool mark_movable_points(const Mover& m) {
 
 }  // namespace
 
+// The opponent's colour also gives the direction: against g_cYou the mover is the first side.
 int is_homeboard_put(int point, uint8_t die, uint8_t opponent) {
-  if (point < 1 || point > 24) return 0;
-  if (opponent == g_cYou) {
-    if (point + die > 25 && point != g_cMeLastLoc) return 0;
-    if (point + die > 24) return 1;
-    return is_made_by(point + die, opponent) ? 0 : 1;
-  }
-  if (die > point && point != g_cYouLastLoc) return 0;
-  if (point - die <= 0) return 1;
-  return is_made_by(point - die, opponent) ? 0 : 1;
+  const bool first = opponent == g_cYou;
+  const Mover m{first, first ? g_cMe : g_cYou, opponent, first ? kMeBar : kYouBar};
+  return m.may_bear_in_home(point, die) ? 1 : 0;
 }
 
 int is_outerboard_put(int point, uint8_t opponent) {

@@ -25,7 +25,7 @@ struct Turn {
 constexpr int kMaxTurns = 4096;
 constexpr int kTurnHashSlots = 16384;  // power of two, above twice kMaxTurns
 
-// Caller-owned storage for list_turns (about 400 KB: allocate it once, reuse it).
+// Caller-owned storage for list_turns (about 700 KB: allocate it once, reuse it).
 struct TurnList {
   int count = 0;
   bool overflow = false;  // more than kMaxTurns distinct boards; the rest were dropped

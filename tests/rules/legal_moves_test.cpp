@@ -79,6 +79,29 @@ TEST(FindPutloc, NothingWhenASideIsAllOff) {
   EXPECT_EQ(0, B_Find_putloc(20, out));
 }
 
+// The opponent argument picks the direction: against g_cYou the mover is the first side.
+TEST(IsHomeboardPut, DirectionFromTheOpponentsColour) {
+  set_position({{20, 1}, {22, 1}}, {{3, 1}, {5, 2}}, true, {0, 0, 0, 0});
+  struct Case {
+    int point, die;
+    uint8_t opponent;
+    int expected;
+  };
+  const Case cases[] = {
+      {22, 3, kWhite, 1},  // exact off
+      {22, 5, kWhite, 0},  // larger die, 22 is not the rearmost
+      {20, 6, kWhite, 1},  // larger die from the rearmost
+      {20, 2, kWhite, 1},  // onto own checkers
+      {3, 6, kBlack, 0},   // second side, larger die, 3 is not its rearmost
+      {5, 6, kBlack, 1},   // second side, larger die from its rearmost
+      {0, 1, kWhite, 0},   // not a point
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, is_homeboard_put(c.point, static_cast<uint8_t>(c.die), c.opponent))
+        << c.point << " by " << c.die;
+  }
+}
+
 struct AllmoveCase {
   const char* name;
   std::vector<Stack> first, second;
