@@ -79,22 +79,17 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (opt == "--lang" ? out.lang : out.country) = s;
-    } else if (opt == "--match") {
+    } else if (opt == "--match" || opt == "--colour" || opt == "--color") {
       const char* v = value();
       if (!v) return false;
-      if (std::strcmp(v, "computer") != 0 && std::strcmp(v, "two") != 0) {
-        error = std::string("--match: expected computer or two, got '") + v + "'";
+      bool match = opt == "--match";
+      const char* first = match ? "computer" : "black";
+      const char* second = match ? "two" : "white";
+      if (std::strcmp(v, first) != 0 && std::strcmp(v, second) != 0) {
+        error = opt + ": expected " + first + " or " + second + ", got '" + v + "'";
         return false;
       }
-      out.playTwo = std::strcmp(v, "two") == 0;
-    } else if (opt == "--colour" || opt == "--color") {
-      const char* v = value();
-      if (!v) return false;
-      if (std::strcmp(v, "black") != 0 && std::strcmp(v, "white") != 0) {
-        error = std::string("--colour: expected black or white, got '") + v + "'";
-        return false;
-      }
-      out.playerWhite = std::strcmp(v, "white") == 0;
+      (match ? out.playTwo : out.playerWhite) = std::strcmp(v, second) == 0;
     } else if (opt == "--level" || opt == "--demo") {
       const char* v = value();
       if (!v) return false;
