@@ -24,6 +24,8 @@ void on(const char* name, const char* sig, std::function<void(const HostArgs&)> 
   });
 }
 
+constexpr const char* kAgreeClass = "com/quellark/util/AgreeManager";
+
 void answer(const char* name, std::function<bool()> fn) {
   bg::registerHostMethod({bg::kHostClass, name, "()Z"},
                          [fn = std::move(fn)](const HostArgs&) { return HostResult{fn(), {}}; });
@@ -101,6 +103,19 @@ void registerDesktopHandlers(const DesktopHost& host) {
   answer("ump_getConsentOn", [required] { return required; });
   on("ump_showPrivacyOptions", "()V",
      [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+
+  // The terms-agreement helper asks for the device language and package, and opens the policy pages.
+  auto agree = [](const char* name, const char* sig, bg::HostHandler fn) {
+    bg::registerHostMethod({kAgreeClass, name, sig}, std::move(fn));
+  };
+  agree("agm_getLanguage", "()Ljava/lang/String;",
+        [language = host.language](const HostArgs&) { return HostResult{false, language}; });
+  agree("agm_getPackage", "()Ljava/lang/String;",
+        [](const HostArgs&) { return HostResult{false, bg::kGamePackage}; });
+  agree("agm_openUrl", "(Ljava/lang/String;)V", [link](const HostArgs& a) {
+    link(a[0].str, "The phone would open " + a[0].str);
+    return HostResult{};
+  });
 }
 
 bool restoreCloudData(const std::string& cloudDataFile) {

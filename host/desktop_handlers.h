@@ -12,9 +12,11 @@ struct DesktopHost {
   std::string cloudDataFile;      // statistics and achievements
   bool consentRequired = false;
   bool openLinks = true;          // false: a toast instead of the browser
+  std::string language = "en";    // the device language the terms screen asks for
 };
 
-// Registers a handler for every method of the host class.
+// Registers a handler for every method of the host class and of the
+// terms-agreement helper class.
 void registerDesktopHandlers(const DesktopHost& host);
 // Hands the stored statistics to the game through the cloud-data entry, as a
 // phone does after sign-in. false when there is no stored file.

@@ -26,13 +26,15 @@ int fail(const std::string& message, int code = 2) {
 }
 
 // The phone's host passes the device's language and country once at start-up.
-void setLocale(const host::Options& options) {
+// Returns the language passed.
+std::string setLocale(const host::Options& options) {
   std::string language, country;
   host::localeLanguageCountry(std::getenv("LC_ALL"), std::getenv("LANG"), language, country);
   if (!options.lang.empty()) language = options.lang;
   if (!options.country.empty()) country = options.country;
   auto bytes = [](const std::string& s) { return reinterpret_cast<const int8_t*>(s.data()); };
   setCountryLang(bytes(country), static_cast<int>(country.size()), bytes(language), static_cast<int>(language.size()));
+  return language;
 }
 
 }  // namespace
@@ -62,8 +64,8 @@ int main(int argc, char** argv) {
   desktop.cloudDataFile = host::cloudDataPath();
   desktop.consentRequired = options.consentRequired;
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
+  desktop.language = setLocale(options);
   host::registerDesktopHandlers(desktop);
-  setLocale(options);
   host::restoreCloudData(desktop.cloudDataFile);
 
   bg::WindowOptions window;

@@ -11,7 +11,9 @@
 namespace bg::jni {
 namespace {
 
-constexpr const char* kPreloadedClasses[] = {"com/quellark/backgammon/Korvanthe", "com/quellark/util/AgreeManager"};
+// The host class first: its class loader finds the others later.
+constexpr const char* kPreloadedClasses[] = {"com/quellark/backgammon/Korvanthe", "com/quellark/util/AgreeManager",
+                                             "com/quellark/util/MoreManager"};
 
 std::atomic<JavaVM*> g_vm{nullptr};
 std::atomic<int> g_absorbed{0};

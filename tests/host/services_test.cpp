@@ -144,6 +144,18 @@ TEST_F(DesktopHandlersTest, EveryHostMethodHasAHandler) {
   for (const auto& c : calls) EXPECT_TRUE(c.found) << c.method.name << " " << c.method.sig;
 }
 
+TEST_F(DesktopHandlersTest, TermsHelperGetsLanguageAndPackage) {
+  host::DesktopHost h = config(false);
+  h.language = "ru";
+  host::registerDesktopHandlers(h);
+  const char* cls = "com/quellark/util/AgreeManager";
+  EXPECT_EQ(bg::hostCallString({cls, "agm_getLanguage", "()Ljava/lang/String;"}), "ru");
+  EXPECT_EQ(bg::hostCallString({cls, "agm_getPackage", "()Ljava/lang/String;"}), "com.quellark.backgammon");
+  bg::hostCallVoid({cls, "agm_openUrl", "(Ljava/lang/String;)V"}, {bg::HostArg::ofString("https://example.com/terms")});
+  overlay_.frame();
+  EXPECT_EQ(overlay_.currentToast(), "The phone would open https://example.com/terms");
+}
+
 TEST_F(DesktopHandlersTest, ConsentAnswers) {
   host::registerDesktopHandlers(config(false));
   EXPECT_TRUE(ump_getConsentProcessEnd());

@@ -134,6 +134,7 @@ public final class JvmBridgeTest {
                     else Korvanthe.setGooPlayOppScore(msg, n, 0);
                     Korvanthe.setGooPlayMessage(null);
                     Korvanthe.setGooPlayCloudData(n, n, new byte[] {1});
+                    Korvanthe.alarmExecute();
                 }
             });
             threads.add(t);
