@@ -34,6 +34,7 @@ int cmd_moves(int argc, char** argv) {
     results.push_back({play_notation(t.steps, t.stepCount, position.firstToMove), &t});
   }
   std::sort(results.begin(), results.end(), [](const Result& a, const Result& b) { return play_before(a.play, b.play); });
+  if (turns->overflow) std::fprintf(stderr, "backgammon-cli: more than %d distinct plays; list cut\n", kMaxTurns);
 
   if (!options.has("json")) {
     for (const Result& r : results) std::printf("%s\n", r.play.empty() ? "(no move)" : r.play.c_str());
@@ -49,6 +50,5 @@ int cmd_moves(int argc, char** argv) {
   }
   json.end_array();
   std::printf("%s\n", json.str().c_str());
-  if (turns->overflow) std::fprintf(stderr, "backgammon-cli: more than %d distinct plays; list cut\n", kMaxTurns);
   return 0;
 }
