@@ -50,6 +50,13 @@ class BoardLayer : public bg::Layer {
   const int8_t* board() const { return m_cBoard; }
   bg::Vec2 centre(float dx, float dy) const;
 
+  // Where a player would tap, in design coordinates, for tests and the demo
+  // player; false when that thing is not on screen now. `index` is the board
+  // location for PointButton and Marker, the item's tag for PauseItem.
+  enum class Tap { Dice1, Dice2, PointButton, BarButton, Marker, DialogOk, DialogYes, DialogNo,
+                   ResultMenu, ResultRetry, PauseButton, UndoButton, PauseItem };
+  bool tapPoint(Tap what, int index, bg::Vec2* where) const;
+
   // Touch handlers of the board's own listener (cancel a selection, roll the dice).
   bool onTouchBegan(const bg::Touch& touch) override;
   void onTouchMoved(const bg::Touch& touch) override;

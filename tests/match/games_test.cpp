@@ -1,0 +1,85 @@
+// Whole games through taps, and the computer's hand-off timing.
+#include <string>
+
+#include "match_fixture.h"
+#include "platform/director.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using Tap = BoardLayer::Tap;
+
+namespace {
+int countOf(int8_t cell) { return cell & 0x0F; }
+
+// Every checker is somewhere: 15 a side on the board, the bars and the trays.
+void expectAllCheckers(const int8_t* b) {
+  int black = 0, white = 0;
+  for (int p = 1; p <= 24; ++p) ((b[p] & kBlack) ? black : white) += countOf(b[p]);
+  black += b[0] + b[26];
+  white += b[25] + b[27];
+  EXPECT_EQ(black, 15);
+  EXPECT_EQ(white, 15);
+}
+}  // namespace
+
+TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
+  startMatch(2, 1, 11);
+  ASSERT_TRUE(playToEnd()) << "state " << layer_->gameState() << " step " << layer_->turnStep()
+                           << " dlg " << layer_->dlgKind() << " sel " << layer_->selectLoc()
+                           << " anim " << layer_->animating() << " touch " << probe().touchOn()
+                           << " player " << int(B_Get_currentPlayer()) << " dice "
+                           << int(g_cDice[0]) << int(g_cDice[1]) << int(g_cDice[2]) << int(g_cDice[3]);
+  const int8_t* b = layer_->board();
+  EXPECT_TRUE(b[26] == 15 || b[27] == 15);
+  expectAllCheckers(b);
+  ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 20));
+  EXPECT_EQ(traced("result").back(), "win");  // two players: the window shows the winner
+  EXPECT_GT(traced("move").size(), 30u);
+}
+
+class ComputerGame : public MatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
+  startMatch(1, GetParam(), 5);
+  ASSERT_TRUE(probe().workerThreaded());
+  ASSERT_TRUE(playToEnd());
+  expectAllCheckers(layer_->board());
+  ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 20));
+  const bool p1Won = layer_->board()[26] == 15;
+  EXPECT_EQ(traced("result").back(), p1Won ? "win" : "lose");
+  // Retry starts a fresh game on the same scene.
+  ASSERT_TRUE(tap(Tap::ResultRetry));
+  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(layer_->dlgKind(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame, ::testing::Values(0, 3));
+
+TEST_F(MatchTest, ComputerMovesNoSoonerThanTwoPointOneSecondsAfterItsDiceSettle) {
+  startMatch(1, 1, 3);
+  openWith(2, 5);  // the computer begins with the opening dice
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  const double settled = bg::Director::instance().totalTime();
+  const size_t before = traced("move").size();
+  ASSERT_TRUE(tickUntil([&] { return traced("move").size() > before; }, 100));
+  // 1.0 s before the request, at least 1.1 s after it (less the tap's two frames).
+  EXPECT_GE(bg::Director::instance().totalTime() - settled, 2.1 - 2.5 / 60);
+}
+
+TEST_F(MatchTest, ComputerRollsTwoSecondsIntoItsTurn) {
+  startMatch(1, 1, 3);
+  openWith(6, 1);  // player 1 begins
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_TRUE(tickUntil([&] {
+    playerAct();
+    return B_Get_currentPlayer() == ex_cPlayer2;
+  }));
+  // The turn began `tick()` ticks ago; the roll comes on its 20th tick.
+  int sinceTurn = layer_->tick();
+  while (layer_->turnStep() == 1 && sinceTurn < 40) {
+    ticks(1);
+    ++sinceTurn;
+  }
+  EXPECT_EQ(layer_->turnStep(), 2);
+  EXPECT_EQ(sinceTurn, 20);
+}

@@ -1,0 +1,194 @@
+#include "match_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ai/worker.h"
+#include "match/stone_sprite.h"
+#include "platform/director.h"
+#include "platform/files.h"
+#include "platform/host_call.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/sprite.h"
+#include "platform/trace.h"
+#include "rules/random.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+using Tap = BoardLayer::Tap;
+
+// --- probe ---
+bool BoardLayerProbe::touchOn() const { return l_->m_pTouchListener && l_->m_pTouchListener->isEnabled(); }
+bool BoardLayerProbe::workerThreaded() const { return l_->m_pWorker && l_->m_pWorker->threaded(); }
+std::string BoardLayerProbe::offCount(bool black) const {
+  return (black ? l_->m_pOffNumLabelB : l_->m_pOffNumLabelW)->getString();
+}
+bool BoardLayerProbe::undoOffered() const { return l_->m_pUndoMenu->isVisible(); }
+
+void BoardLayerProbe::setPosition(const int8_t board[28]) {
+  B_Set_Board(board);
+  l_->draw_stone();
+}
+
+void BoardLayerProbe::setDice(int8_t a, int8_t b, int8_t c, int8_t d) {
+  B_Set_dice(a, b, c, d);
+  const int8_t v[4] = {a, b, c, d};
+  for (int k = 0; k < 4; ++k) l_->m_cDice[k] = v[k];
+  l_->draw_dice();
+}
+
+void BoardLayerProbe::setOpeningDice(int8_t mine, int8_t theirs) {
+  l_->m_cDice[0] = mine;
+  l_->m_cDice[1] = theirs;
+}
+
+// --- fixture ---
+void MatchTest::SetUp() {
+  char tmpl[] = "/tmp/match_test_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  dir_ = tmpl;
+  files::setWritableDir(dir_ + "/");
+  files::setAssetRoot(BG_ASSET_DIR);
+  g_strInfoName.clear();
+  infoRead();
+  ex_cSound = 1;
+  ex_cTutorial = 1;
+  ex_cLanguage = 1;
+  ex_cLocalWin = 0;
+  ex_cPlayer1 = kBlack;
+  ex_cPlayer2 = kWhite;
+  ex_nPlayer1Win = 0;
+  ex_nPlayer1Lose = 0;
+  setTextLanguage("en");
+  BoardLayer::setLeaveHandler([] {});
+  trace_.clear();
+  trace::setSink([this](const std::string& k, const std::string& d) { trace_.emplace_back(k, d); });
+  ASSERT_TRUE(Director::instance().openOffscreen(800, 480));
+  setHostCallRecording(true);
+}
+
+void MatchTest::TearDown() {
+  Director::instance().shutdown();
+  trace::setSink(nullptr);
+  setHostCallRecording(false);
+  BoardLayer::setLeaveHandler(nullptr);
+  std::filesystem::remove_all(dir_);
+}
+
+void MatchTest::startMatch(int playType, int level, uint32_t seed) {
+  ex_cPlayType = static_cast<uint8_t>(playType);
+  ex_cLevel = static_cast<uint8_t>(level);
+  game_seed(seed);
+  Scene* scene = BoardLayer::createScene();
+  ASSERT_FALSE(scene->getChildren().empty());
+  layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);
+  Director::instance().runWithScene(scene);
+  frames(1);
+  ASSERT_EQ(layer_->dlgKind(), 1);
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
+}
+
+void MatchTest::frames(int n) { Director::instance().advance(n); }
+
+void MatchTest::ticks(int n) {
+  for (int i = 0; i < n; ++i) Director::instance().step(0.1f);
+}
+
+void MatchTest::tapAt(Vec2 design) {
+  Director::instance().queueTap(design);
+  frames(2);
+}
+
+bool MatchTest::tap(Tap what, int index) {
+  Vec2 p;
+  if (!layer_->tapPoint(what, index, &p)) return false;
+  tapAt(p);
+  return true;
+}
+
+void MatchTest::backKey() {
+  Director::instance().queueKeyRelease(Key::Back);
+  frames(2);
+}
+
+bool MatchTest::playerAct() {
+  BoardLayer& l = *layer_;
+  if (l.gameState() == 2) return false;
+  if (l.dlgKind() == 2 && tap(Tap::DialogOk)) return true;
+  // The second opening die may be rolled while the first still shows.
+  if (l.dlgKind() == 0 && (!l.animating() || l.gameState() == 0) && act()) return true;
+  ticks(1);
+  return false;
+}
+
+bool MatchTest::act() {
+  const BoardLayer& l = *layer_;
+  const bool twoPlayers = ex_cPlayType == 2;
+  const bool p1 = B_Get_currentPlayer() == ex_cPlayer1;
+  if (probe().touchOn() && l.gameState() == 0) {
+    if (!twoPlayers) return l.turnStep() == 1 && tap(Tap::Dice1);
+    if (!probe().firstRolled(0)) return tap(Tap::Dice1);
+    if (!probe().firstRolled(1)) return tap(Tap::Dice2);
+  }
+  if (probe().touchOn() && l.gameState() == 1 && l.turnStep() == 1)
+    return p1 ? tap(Tap::Dice1) : twoPlayers && tap(Tap::Dice2);
+  if (l.gameState() != 1 || l.turnStep() != 0 || !(p1 || twoPlayers)) return false;
+  if (l.selectLoc() == -1) {
+    for (int loc = 1; loc <= 24; ++loc)
+      if (tap(Tap::PointButton, loc)) return true;
+    return tap(Tap::BarButton);
+  }
+  for (int loc = 1; loc <= 27; ++loc)
+    if (tap(Tap::Marker, loc)) return true;
+  return false;
+}
+
+bool MatchTest::playToEnd(int limitTicks) {
+  const double end = Director::instance().totalTime() + 0.1 * limitTicks;
+  while (layer_->gameState() != 2) {
+    if (Director::instance().totalTime() > end) return false;
+    playerAct();
+  }
+  return true;
+}
+
+void MatchTest::openWith(int8_t p1Die, int8_t p2Die) {
+  // The opening dice are read when both roll animations end.
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->turnStep() == 1; }, 30));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  if (ex_cPlayType == 2) {
+    ASSERT_TRUE(tap(Tap::Dice2));
+  }
+  probe().setOpeningDice(p1Die, p2Die);
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 40));
+}
+
+void MatchTest::screenshot(const std::string& name) {
+  const char* out = std::getenv("BG_TEST_OUT");
+  const std::string folder = std::string(out ? out : ".") + "/match";
+  std::filesystem::create_directories(folder);
+  frames(1);
+  EXPECT_TRUE(Director::instance().saveScreenshot(folder + "/" + name + ".png")) << name;
+}
+
+std::vector<std::string> MatchTest::traced(const std::string& kind) const {
+  std::vector<std::string> out;
+  for (const auto& [k, d] : trace_)
+    if (k == kind) out.push_back(d);
+  return out;
+}
+
+std::vector<int8_t> boardOf(std::initializer_list<std::pair<int, int>> cells) {
+  std::vector<int8_t> b(kBoardCells, 0);
+  for (auto [loc, n] : cells) {
+    if (loc >= 1 && loc <= 24) {
+      b[loc] = static_cast<int8_t>(n > 0 ? (kBlack | n) : (kWhite | -n));
+    } else {
+      b[loc] = static_cast<int8_t>(n);
+    }
+  }
+  return b;
+}
