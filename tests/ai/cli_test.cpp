@@ -1,38 +1,18 @@
 // backgammon-cli ai and selfplay, run as a player runs them.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "ai/ai.h"
 #include "rules/random.h"
 #include "rules/rules.h"
+#include "tools/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-CliRun cli(const std::string& args) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "ai_cli_out", err = dir + "ai_cli_err";
-  const int raw = std::system((std::string(BG_CLI) + " " + args + " >" + out + " 2>" + err).c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-}
+CliRun cli(const std::string& args) { return run_cli_at(BG_CLI, args); }
 
 TEST(AiCli, JsonHoldsTheSeededChoiceTheBoardAfterItAndItsValue) {
   const CliRun run = cli("ai --level 3 --dice 6,4 --seed 17 --json");
