@@ -13,6 +13,7 @@
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
+#include "platform/renderer.h"
 #include "platform/sprite.h"
 #include "rules/random.h"
 #include "rules/rules.h"
@@ -64,6 +65,26 @@ void DialogsProbe::setDice(int8_t a, int8_t b) {
 }
 
 // --- fixture ---
+namespace {
+
+class NullRenderer : public Renderer {
+ public:
+  int pixelWidth() const override { return 800; }
+  int pixelHeight() const override { return 480; }
+  GpuTexture* upload(const Image&) override { return reinterpret_cast<GpuTexture*>(&token_); }
+  void destroy(GpuTexture*) override {}
+  void beginFrame(Color4B) override {}
+  void drawTriangles(GpuTexture*, const Vertex*, int, const int*, int) override {}
+  void endFrame() override {}
+  Image readPixels() override { return {}; }
+  bool savePng(const std::string&) override { return false; }
+
+ private:
+  int token_ = 0;
+};
+
+}  // namespace
+
 void DialogsTest::SetUp() {
   char tmpl[] = "/tmp/match_dialogs_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -90,6 +111,7 @@ void DialogsTest::SetUp() {
   setTextLanguage("en");
   BoardLayer::setLeaveHandler([] {});
   ASSERT_TRUE(Director::instance().openOffscreen(800, 480));
+  if (!pictures_) Director::instance().setRenderer(std::make_unique<NullRenderer>());
   setHostCallRecording(true);
 }
 
@@ -162,6 +184,7 @@ void DialogsTest::backKey() {
 }
 
 void DialogsTest::screenshot(const std::string& name) {
+  if (!pictures_) return;
   const char* out = std::getenv("BG_TEST_OUT");
   const std::string folder = std::string(out ? out : ".") + "/dialogs";
   std::filesystem::create_directories(folder);

@@ -65,6 +65,10 @@ class DialogsProbe {
 
 class DialogsTest : public ::testing::Test {
  protected:
+  // Drawing in software costs most of a test's time: only the tests that save
+  // pictures draw for real; the others draw into a renderer that does nothing.
+  bool pictures_ = false;
+
   void SetUp() override;
   void TearDown() override;
 
@@ -93,6 +97,12 @@ class DialogsTest : public ::testing::Test {
   BoardLayer* layer_ = nullptr;
   DialogsProbe probe() const { return DialogsProbe(layer_); }
   std::string dir_;
+};
+
+// The same scene, drawn for real, for the tests that save screenshots.
+class DialogsPicturesTest : public DialogsTest {
+ protected:
+  DialogsPicturesTest() { pictures_ = true; }
 };
 
 // A board with player 1 (black) one checker from finishing, 14 borne off, and

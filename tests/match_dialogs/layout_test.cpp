@@ -50,7 +50,7 @@ void expectInside(const bg::Node* window, const bg::Label* label, const std::str
   EXPECT_LE(r.maxY(), w.height - kFrame) << what;
 }
 
-TEST_F(DialogsTest, EveryTextFitsItsWindowInEveryLanguage) {
+TEST_F(DialogsPicturesTest, EveryTextFitsItsWindowInEveryLanguage) {
   startMatch(2);
   DialogsProbe p = probe();
   for (int lang = 0; lang < 9; ++lang) {

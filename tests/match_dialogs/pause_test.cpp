@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST_F(DialogsTest, SoundSwitchIsSavedAndTheMatchStandsStillWhilePaused) {
+TEST_F(DialogsPicturesTest, SoundSwitchIsSavedAndTheMatchStandsStillWhilePaused) {
   startMatch(2);
   rollOpening();
   beginWithPlayer1(3, 1);

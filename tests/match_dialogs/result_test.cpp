@@ -27,6 +27,8 @@ struct WinCase {
   Flags flags;
 };
 
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+
 class WinTest : public DialogsTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(WinTest, SetsTheFlagsAndReportsThem) {
@@ -49,12 +51,6 @@ TEST_P(WinTest, SetsTheFlagsAndReportsThem) {
   EXPECT_EQ(reports[0].args[1].i, 0);
   std::vector<int8_t> sent(c.flags.begin(), c.flags.end());
   EXPECT_EQ(reports[0].args[2].bytes, sent);
-
-  // A late second end of the same game changes nothing.
-  p.layer()->gamedone_proc();
-  ticks(20);
-  EXPECT_EQ(calls("doPlayResult").size(), 1u);
-  EXPECT_TRUE(p.resultBoard()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"two_players", 2, endgameBoard({{2, 15}}), 5, {1, 0, 0, 1, 1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every path that ends a game calls gamedone_proc; a second call (a hit
+// checker's animation ending after the last move's) must not end it again.
+TEST_F(DialogsTest, ASecondEndOfTheGameDoesNotRestartTheWaitForTheResult) {
+  startMatch(2);
+  rollOpening();
+  beginWithPlayer1(6, 5);
+  probe().setPosition(endgameBoard({{5, 15}}).data());
+  layer_->gamedone_proc();
+  ticks(8);
+  layer_->gamedone_proc();
+  ticks(8);
+  EXPECT_TRUE(probe().resultBoard()->isVisible());
+  EXPECT_EQ(calls("doPlayResult").size(), 1u);
+}
+
 TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
   startMatch(2);
   const std::vector<int8_t> board = endgameBoard({{4, 15}});
@@ -77,7 +88,6 @@ TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
     EXPECT_EQ(ex_cLocalWin, expected[game]);
     EXPECT_EQ(ex_cReviewPopup, game >= 1 ? 1 : 0);
     EXPECT_EQ(saveFile(), (std::vector<uint8_t>{1, 0, static_cast<uint8_t>(expected[game]), 1}));
-    if (game == 0) screenshot("result_win");
     tap(probe().resultItem(1));  // retry
     EXPECT_FALSE(probe().resultBoard()->isVisible());
     EXPECT_TRUE(probe().backKeyOn());
@@ -111,7 +121,7 @@ TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
   EXPECT_EQ(achievements(), (Flags{0, 0, 0, 1, 0, 0}));
 }
 
-TEST_F(DialogsTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
+TEST_F(DialogsPicturesTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
   startMatch(1);
   rollOpening();
   B_Set_first(ex_cPlayer2);
@@ -133,9 +143,10 @@ TEST_F(DialogsTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
   screenshot("result_lose");
 }
 
-TEST_F(DialogsTest, MenuButtonLeavesTheMatch) {
+TEST_F(DialogsPicturesTest, MenuButtonLeavesTheMatch) {
   startMatch(1);
   finishWithPlayer1(endgameBoard({{5, 15}}).data());
+  screenshot("result_win");
   tap(probe().resultItem(0));
   EXPECT_FALSE(probe().resultBoard()->isVisible());
   EXPECT_TRUE(layer_->leaving());
