@@ -165,6 +165,18 @@ void DialogsTest::finishWithPlayer1(const int8_t board[28]) {
   ASSERT_TRUE(probe().resultBoard()->isVisible());
 }
 
+void DialogsTest::beginWithPlayer2OneCheckerFromHome() {
+  rollOpening();
+  B_Set_first(ex_cPlayer2);
+  probe().setDice(6, 5);
+  tap(probe().okItem());
+  std::vector<int8_t> b(kBoardCells, 0);
+  b[1] = static_cast<int8_t>(kWhite | 1);
+  b[kYouTray] = 14;
+  b[12] = static_cast<int8_t>(kBlack | 15);
+  probe().setPosition(b.data());
+}
+
 void DialogsTest::frames(int n) { Director::instance().advance(n); }
 
 void DialogsTest::tapAt(Vec2 design) {

@@ -90,6 +90,9 @@ class DialogsTest : public ::testing::Test {
   // Player 1 (black) bears off its last checker from point 24; player 2 keeps
   // `board` otherwise. Ends with the game over and the result window shown.
   void finishWithPlayer1(const int8_t board[28]);
+  // From the opening: player 2 (white) begins with 6-5, one checker left on
+  // point 1 and 14 borne off; player 1 has borne off none.
+  void beginWithPlayer2OneCheckerFromHome();
 
   std::vector<bg::HostCallRecord> calls(const std::string& name) const;
   std::vector<uint8_t> saveFile() const;

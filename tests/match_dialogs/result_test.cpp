@@ -100,16 +100,8 @@ TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
 // stay off when that was player 2.
 TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
   startMatch(2);
-  rollOpening();
-  B_Set_first(ex_cPlayer2);
-  probe().setDice(6, 5);
-  tap(probe().okItem());
-  std::vector<int8_t> b(28, 0);
-  b[1] = static_cast<int8_t>(kWhite | 1);
-  b[kYouTray] = 14;
-  b[12] = static_cast<int8_t>(kBlack | 15);
   probe().setHitCount(6);
-  probe().setPosition(b.data());
+  beginWithPlayer2OneCheckerFromHome();
   ticks(11);
   tap(probe().pointButton(1));
   tap(probe().trayMarker(kYouTray));
@@ -123,15 +115,7 @@ TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
 
 TEST_F(DialogsPicturesTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
   startMatch(1);
-  rollOpening();
-  B_Set_first(ex_cPlayer2);
-  probe().setDice(6, 5);
-  tap(probe().okItem());
-  std::vector<int8_t> b(28, 0);
-  b[1] = static_cast<int8_t>(kWhite | 1);
-  b[kYouTray] = 14;
-  b[12] = static_cast<int8_t>(kBlack | 15);
-  probe().setPosition(b.data());
+  beginWithPlayer2OneCheckerFromHome();
   for (int i = 0; i < 100 && !probe().resultBoard()->isVisible(); ++i) ticks(1);
   ASSERT_TRUE(probe().resultBoard()->isVisible());
   EXPECT_TRUE(probe().resultLose()->isVisible());
