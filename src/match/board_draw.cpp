@@ -104,7 +104,7 @@ void BoardLayer::draw_stone() {
       pool[k]->setVisible(false);
       pool[k]->setLocation(-1);
     }
-    CStoneSprite** badges = side ? m_pStoneNumB : m_pStoneNumW;
+    CStoneSprite** badges = side ? m_pStoneNumW : m_pStoneNumB;  // black stacks use the _w digits
     for (int k = badge[side]; k < 3; ++k) badges[k]->setVisible(false);
   }
 }

@@ -1,1 +1,83 @@
+// The position as drawn: stacks, count badges, bars, trays and their counts;
+// screenshots of the key moments for people to look at.
+#include "match/board_geometry.h"
+#include "match/stone_sprite.h"
 #include "match_fixture.h"
+#include "platform/sprite.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using Tap = BoardLayer::Tap;
+namespace geo = board_geo;
+
+namespace {
+int visibleAt(const BoardLayerProbe& p, bool black, int loc) {
+  int n = 0;
+  for (int k = 0; k < 15; ++k) {
+    const CStoneSprite* s = p.stone(black, k);
+    if (s->isVisible() && s->location() == loc) ++n;
+  }
+  return n;
+}
+}  // namespace
+
+TEST_F(MatchTest, StacksBadgesBarsAndTraysFollowTheBoard) {
+  playerOneToMove(2, boardOf({{12, 7}, {19, 5}, {0, 2}, {13, -10}, {6, -4}, {25, 1}}), 3, 1);
+  std::vector<int8_t> board = boardOf({{12, 7}, {19, 5}, {0, 2}, {13, -10}, {6, -4}, {25, 1}});
+  board[kMeTray] = 1;
+  probe().setPosition(board.data());
+  const bg::Vec2 c = layer_->centre(0, 0);
+
+  // Five sprites on a stack of seven, the badge "7" on the fifth place.
+  EXPECT_EQ(visibleAt(probe(), true, 12), 7);
+  const CStoneSprite* badge = probe().badge(true, 0);
+  ASSERT_TRUE(badge->isVisible());
+  EXPECT_EQ(badge->location(), 12);
+  EXPECT_EQ(badge->getPosition(), c + bg::Vec2(geo::pointX(12), 18));
+  EXPECT_EQ(badge->getTextureRect().origin.x, 8 * 7);
+  EXPECT_FALSE(probe().badge(true, 1)->isVisible());
+  // Ten white on 13: the digits 1 and 0 side by side.
+  EXPECT_EQ(probe().badge(false, 0)->getPosition(), c + bg::Vec2(geo::pointX(13) - 5, -95));
+  EXPECT_EQ(probe().badge(false, 1)->getPosition(), c + bg::Vec2(geo::pointX(13) + 3, -95));
+  EXPECT_EQ(probe().badge(false, 1)->getTextureRect().origin.x, 0);
+  EXPECT_TRUE(probe().badge(false, 0)->isVisible());
+  EXPECT_TRUE(probe().badge(false, 1)->isVisible());
+  // Bars: player 1's two checkers above the middle, player 2's one below.
+  EXPECT_EQ(visibleAt(probe(), true, 0), 2);
+  EXPECT_EQ(visibleAt(probe(), false, 25), 1);
+  // Every sprite off the board is hidden and nowhere.
+  for (bool black : {true, false}) {
+    for (int k = 0; k < 15; ++k) {
+      const CStoneSprite* s = probe().stone(black, k);
+      if (!s->isVisible()) {
+        EXPECT_EQ(s->location(), -1);
+      }
+    }
+  }
+  EXPECT_EQ(probe().offCount(true), "01");
+  EXPECT_EQ(probe().offCount(false), "00");
+  EXPECT_TRUE(onScreen(Tap::BarButton));
+  screenshot("midgame_badges_and_bar");
+}
+
+TEST_F(MatchTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
+  startMatch(1, 1, 9);
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
+  screenshot("opening_roll");
+  openWith(5, 3);
+  screenshot("opening_who_begins");
+
+  std::vector<int8_t> board = boardOf({{20, 2}, {22, 3}, {24, 1}, {3, -2}, {1, -4}});
+  board[kMeTray] = 9;
+  board[kYouTray] = 9;
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  probe().setPosition(board.data());
+  probe().setDice(6, 6, 6, 6);
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::PointButton, 20); }, 20));
+  ASSERT_TRUE(tap(Tap::PointButton, 20));
+  screenshot("bearoff_markers");
+  ASSERT_TRUE(tap(Tap::Marker, 26));
+  ASSERT_TRUE(tickUntil([&] { return !layer_->animating(); }, 20));
+  EXPECT_EQ(layer_->board()[kMeTray], 10);
+  screenshot("bearoff_done");
+}

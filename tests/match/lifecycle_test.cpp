@@ -1,1 +1,77 @@
+// The scene's life: teardown with the computer's worker busy, leaving while it
+// computes, and leaving while a checker is still flying.
 #include "match_fixture.h"
+#include "platform/director.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/texture.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using Tap = BoardLayer::Tap;
+using bg::Director;
+
+namespace {
+int settledLiveCount() {
+  Director::instance().advance(2);
+  bg::texture_cache::clear();
+  return bg::Object::liveCount();
+}
+}  // namespace
+
+TEST_F(MatchTest, TeardownWhileTheComputerComputesReleasesEverything) {
+  Director::instance().runWithScene(bg::Scene::create());
+  const int before = settledLiveCount();
+  startMatch(1, 3);
+  openWith(2, 5);  // the computer begins
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
+  layer_ = nullptr;
+  Director::instance().replaceScene(bg::Scene::create());
+  EXPECT_EQ(settledLiveCount(), before);
+}
+
+TEST_F(MatchTest, LeavingWhileTheComputerComputesWaitsForItBeforeTheNextMatch) {
+  int leaves = 0;
+  BoardLayer::setLeaveHandler([&] {
+    ++leaves;
+    Director::instance().replaceScene(BoardLayer::createScene());
+  });
+  startMatch(1, 3);
+  openWith(2, 5);
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
+  ASSERT_TRUE(tap(Tap::PauseButton));
+  ASSERT_TRUE(tap(Tap::PauseItem, 2));  // menu: the forfeit question
+  ASSERT_EQ(layer_->dlgKind(), 6);
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  EXPECT_TRUE(layer_->leaving());
+  EXPECT_FALSE(probe().aiPending());
+  ticks(6);
+  EXPECT_EQ(leaves, 1);
+  // The next match set up its own game on a quiet rules state.
+  auto* next = static_cast<BoardLayer*>(Director::instance().getRunningScene()->getChildren()[0]);
+  EXPECT_NE(next, layer_);
+  EXPECT_EQ(next->dlgKind(), 1);
+  EXPECT_EQ(g_cBoard[1], int8_t(ex_cPlayer1 | 2));
+}
+
+TEST_F(MatchTest, LeavingWhileACheckerMovesRunsNoEndCallBack) {
+  int leaves = 0;
+  BoardLayer::setLeaveHandler([&] { ++leaves; });
+  playerOneToMove(2, boardOf({{5, 2}, {1, 13}, {20, -15}}), 3, 1);
+  ASSERT_TRUE(tap(Tap::PointButton, 5));
+  ASSERT_TRUE(tap(Tap::Marker, 8));
+  ASSERT_TRUE(layer_->animating());
+  backKey();  // opens the pause popup, the checker still flies
+  ASSERT_TRUE(tap(Tap::PauseItem, 2));
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  ASSERT_TRUE(layer_->leaving());
+  const size_t sounds = traced("sound").size();
+  ticks(10);
+  EXPECT_EQ(traced("sound").size(), sounds);  // no landing sound, no redraw
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(probe().touchOn());
+  // A second tap on the way out starts nothing.
+  EXPECT_FALSE(onScreen(Tap::PauseButton));
+}

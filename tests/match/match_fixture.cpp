@@ -166,6 +166,17 @@ void MatchTest::openWith(int8_t p1Die, int8_t p2Die) {
   ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 40));
 }
 
+void MatchTest::playerOneToMove(int playType, const std::vector<int8_t>& board, int8_t a, int8_t b,
+                                int8_t c, int8_t d) {
+  startMatch(playType);
+  openWith(5, 2);
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_EQ(B_Get_currentPlayer(), ex_cPlayer1);
+  probe().setPosition(board.data());
+  probe().setDice(a, b, c, d);
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0 || layer_->dlgKind() != 0; }, 20));
+}
+
 void MatchTest::screenshot(const std::string& name) {
   const char* out = std::getenv("BG_TEST_OUT");
   const std::string folder = std::string(out ? out : ".") + "/match";

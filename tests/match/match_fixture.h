@@ -85,6 +85,10 @@ class MatchTest : public ::testing::Test {
   bool playToEnd(int limitTicks = 20000);
   // From the who-begins dialog: the opening is played with these dice.
   void openWith(int8_t p1Die, int8_t p2Die);
+  // A two-player match (or against the computer) where player 1 is to move
+  // with this position and these dice; runs until the movable checkers blink.
+  void playerOneToMove(int playType, const std::vector<int8_t>& board, int8_t a, int8_t b,
+                       int8_t c = 0, int8_t d = 0);
   void screenshot(const std::string& name);
   std::vector<std::string> traced(const std::string& kind) const;
 
