@@ -105,6 +105,9 @@ void AiWorker::request(uint8_t level) {
     return;
   }
   Lock lock;
+  // A request while another is out replaces it: the computation in progress
+  // (if any) ends first, and only the newest result is reported.
+  while (s_busy) lock.wait(&s_stateCond);
   g_bAiCalDone = 0;
   s_level = level;
   s_pending = true;

@@ -39,6 +39,7 @@ class AiWorker {
 
   // Asks for the computer's move at `level` (ex_cLevel, 0-3). From here until
   // poll() returns true the main thread must not touch the rules state.
+  // A request while another is out replaces it (waiting for one in progress).
   void request(uint8_t level);
   // True when the result is ready (the rules state is the main thread's again).
   bool poll();

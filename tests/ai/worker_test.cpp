@@ -127,6 +127,21 @@ TEST(AiWorker, CancelDropsThePendingResult) {
   EXPECT_GT(worker.take(moves), 0);
 }
 
+TEST(AiWorker, ASecondRequestReplacesTheFirst) {
+  // With 6-1 here level 1 makes a point and level 2 hits the blot on 2.
+  const int8_t board[kBoardCells] = {0, 0, 0x21, 0, 0, 0, 0, 0x41, 0x42, 0, 0, 0, 0, 0x4C,
+                                     0, 0, 0, 0, 0, 0, 0x2E, 0, 0, 0, 0, 0, 0, 0};
+  AiWorker worker;
+  load_position(make_position(board, 6, 1));
+  worker.request(1);
+  worker.request(2);
+  worker.waitIdle();
+  int8_t moves[8];
+  ASSERT_EQ(worker.take(moves), 2);
+  apply_moves(moves, 2);
+  EXPECT_EQ(g_cBoard[kMeBar], 1);
+}
+
 TEST(AiWorker, SuccessiveMatchesEachRunTheirOwnWorker) {
   const int threadsBefore = thread_count();
   const AiPosition position = busy_position();
