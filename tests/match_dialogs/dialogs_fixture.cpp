@@ -46,6 +46,10 @@ bool DialogsProbe::touchOn() const { return l_->m_pTouchListener && l_->m_pTouch
 bool DialogsProbe::backKeyOn() const { return l_->m_pKeyListener && l_->m_pKeyListener->isEnabled(); }
 int DialogsProbe::hitCount() const { return l_->m_nHitCount; }
 void DialogsProbe::setHitCount(int n) { l_->m_nHitCount = n; }
+Label* DialogsProbe::scoreLabel(int player) const {
+  return player == 1 ? l_->m_pScoreLabel1 : l_->m_pScoreLabel2;
+}
+Sprite* DialogsProbe::flag(int player) const { return player == 1 ? l_->m_pFlag1 : l_->m_pFlag2; }
 Node* DialogsProbe::pointButton(int location) const { return l_->m_pPointBtn[location - 1]; }
 Node* DialogsProbe::trayMarker(int location) const {
   return location == kMeTray ? l_->m_pDestMarkBottom[4] : l_->m_pDestMarkTop[4];
@@ -105,6 +109,7 @@ void DialogsTest::SetUp() {
   ex_nPlayer1Win = 0;
   ex_nPlayer1Lose = 0;
   ex_nPlayer2Win = 0;
+  ex_szPlayer1Flag[0] = ex_szPlayer2Flag[0] = 0;
   for (auto& a : ex_cAchevement) a = 0;
   infoWrite();
   game_seed(7);

@@ -58,6 +58,10 @@ class DialogsProbe {
   bg::Node* pointButton(int location) const;
   bg::Node* trayMarker(int location) const;  // 26 player 1's, 27 player 2's
   void viewDlg(int kind) { l_->viewDlg(kind); }
+  // Online play is driven by the peer's messages; tests put the state in place.
+  void setGameState(int state) { l_->m_nGameState = state; }
+  bg::Label* scoreLabel(int player) const;
+  bg::Sprite* flag(int player) const;
 
  private:
   BoardLayer* l_;

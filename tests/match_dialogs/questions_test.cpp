@@ -1,6 +1,9 @@
 // The two questions of the pause popup (leave, restart): their answers, the
 // back key, the middle advertisement, and a notice arriving while one is open.
+#include <cstdio>
+
 #include "dialogs_fixture.h"
+#include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
 #include "platform/sprite.h"
@@ -91,6 +94,50 @@ TEST_F(QuestionsTest, ANoticeClosesAnOpenQuestionFirst) {
   ticks(10);  // the notice ends the turn
   EXPECT_EQ(layer_->dlgKind(), 0);
   EXPECT_EQ(layer_->turnStep(), 1);
+}
+
+// Online, giving up during play is a loss reported at once; before play
+// (the opening roll) nothing has been played and nothing is counted.
+TEST_F(DialogsTest, OnlineForfeitCountsALossOnlyDuringPlay) {
+  for (int state : {1, 0}) {
+    SCOPED_TRACE(state);
+    ex_nPlayer1Lose = 3;
+    bg::clearRecordedHostCalls();
+    startMatch(3);
+    probe().setGameState(state);
+    probe().pauseBtnMenu()->setEnabled(true);
+    tap(probe().pauseButton());
+    tap(probe().pauseItem(2));
+    ASSERT_EQ(layer_->dlgKind(), 6);
+    EXPECT_TRUE(calls("doMiddleAdView").empty());  // no advertising in online matches
+    tap(probe().yesItem());
+    EXPECT_TRUE(layer_->leaving());
+    EXPECT_EQ(ex_nPlayer1Lose, state == 1 ? 4 : 3);
+    const auto reports = calls("doPlayResult");
+    ASSERT_EQ(reports.size(), state == 1 ? 1u : 0u);
+    if (state == 1) {
+      EXPECT_EQ(reports[0].args.at(1).i, 4);
+    }
+    EXPECT_FALSE(calls("doMultiPlayEnd").empty());
+  }
+}
+
+// The online panel: both flags (the neutral one for a code without an image)
+// and win counts capped at five digits.
+TEST_F(DialogsTest, OnlinePanelShowsFlagsAndCappedWinCounts) {
+  std::snprintf(ex_szPlayer1Flag, sizeof ex_szPlayer1Flag, "KR");
+  std::snprintf(ex_szPlayer2Flag, sizeof ex_szPlayer2Flag, "ZZ");
+  ex_nPlayer1Win = 123456;
+  ex_nPlayer2Win = 42;
+  startMatch(3);
+  ASSERT_NE(probe().flag(1), nullptr);
+  ASSERT_NE(probe().flag(2), nullptr);
+  EXPECT_EQ(probe().scoreLabel(1)->getString(), "99999");
+  EXPECT_EQ(probe().scoreLabel(2)->getString(), "42");
+  // Player 1 plays black: its flag stands left, each count 42 to the left of its flag.
+  EXPECT_EQ(probe().flag(1)->getPosition(), layer_->centre(186, 187));
+  EXPECT_EQ(probe().flag(2)->getPosition(), layer_->centre(306, 187));
+  EXPECT_EQ(probe().scoreLabel(2)->getPosition(), layer_->centre(264, 187));
 }
 
 }  // namespace
