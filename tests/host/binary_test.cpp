@@ -62,7 +62,8 @@ int runGame(const std::vector<std::string>& args, const std::string& dir) {
 TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   std::string dir = outDir();
   std::string script = dir + "/script.txt";
-  std::ofstream(script) << "# the opening roll\nwait 15\nscreenshot opening.png\ntap 400 240\nwait 30\n"
+  // Player 1's die sits right of the bar; a tap on it rolls the opening die.
+  std::ofstream(script) << "# the opening roll\nwait 35\nscreenshot opening.png\ntap 580 200\nwait 30\n"
                            "screenshot after-tap.png\nquit\n";
   std::remove((dir + "/opening.png").c_str());
   ASSERT_EQ(runGame({"--script", script, "--out", dir, "--trace", dir + "/trace.txt", "--fast", "--seed", "7",
@@ -78,7 +79,7 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
 
   std::istringstream trace(readAll(dir + "/trace.txt"));
   const std::regex lineForm(R"(\d+ [a-z]+( .*)?)");
-  bool scene = false, analytics = false;
+  bool scene = false, analytics = false, rolled = false;
   long lastTick = 0;
   for (std::string line; std::getline(trace, line);) {
     EXPECT_TRUE(std::regex_match(line, lineForm)) << line;
@@ -87,10 +88,11 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
     lastTick = tick;
     scene |= line.find(" scene BoardLayer") != std::string::npos;
     analytics |= line.find(" host doGooanalytics \"GAMEPLAY\"") != std::string::npos;
+    rolled |= tick >= 35 && line.find(" sound snd/dice.ogg") != std::string::npos;
   }
   EXPECT_TRUE(scene);
   EXPECT_TRUE(analytics);
-  EXPECT_GE(lastTick, 0);
+  EXPECT_TRUE(rolled) << "the scripted tap did not reach the dice";
 }
 
 TEST(HostBinary, BadCommandLinesAndScriptsExitWithAMessage) {
