@@ -118,6 +118,25 @@ TEST(AiSearch, ChoosesALegalTurnWithTheBestValueAndRestoresTheState) {
   EXPECT_GT(doubles, 20);
 }
 
+// Level 0 walks the movable cells upward and lets each further one replace the
+// choice on an odd draw: with three movable checkers the first is played first
+// a quarter of the time, the second a quarter, the last half.
+TEST(RandomPlayer, LaterCellsAreFavouredByTheReplacementRule) {
+  const int8_t board[kBoardCells] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 0, 0, 0, 0x41,
+                                     0, 0, 0, 0, 0x41, 0, 0, 0, 0x2F, 0, 0, 12};
+  int first[kBoardCells] = {};
+  const int runs = 4000;
+  for (int run = 0; run < runs; ++run) {
+    load_position(make_position(board, 2, 1));
+    game_seed(static_cast<uint32_t>(run));
+    B_Play_ai(0);
+    ++first[g_cAiMove[0]];
+  }
+  EXPECT_NEAR(first[10] / double(runs), 0.25, 0.03);
+  EXPECT_NEAR(first[15] / double(runs), 0.25, 0.03);
+  EXPECT_NEAR(first[20] / double(runs), 0.5, 0.03);
+}
+
 TEST(AiSearch, ASetSeedReproducesTheChoice) {
   const auto positions = random_positions(40, 99);
   for (uint8_t level = 0; level <= 3; ++level) {
