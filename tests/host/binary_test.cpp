@@ -95,6 +95,20 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   EXPECT_TRUE(rolled) << "the scripted tap did not reach the dice";
 }
 
+TEST(HostBinary, SameSeedSameTrace) {
+  std::string dir = outDir();
+  std::string script = dir + "/seeded.txt";
+  std::ofstream(script) << "wait 35\ntap 580 200\nwait 40\nquit\n";
+  std::string traces[2];
+  for (int run = 0; run < 2; ++run) {
+    std::string trace = dir + "/seeded-" + std::to_string(run) + ".txt";
+    ASSERT_EQ(runGame({"--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir), 0);
+    traces[run] = readAll(trace);
+  }
+  EXPECT_NE(traces[0].find("dialog 2"), std::string::npos);
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(HostBinary, BadCommandLinesAndScriptsExitWithAMessage) {
   std::string dir = outDir();
   std::string script = dir + "/bad.txt";
