@@ -21,7 +21,7 @@ int visibleAt(const BoardLayerProbe& p, bool black, int loc) {
 }
 }  // namespace
 
-TEST_F(MatchTest, StacksBadgesBarsAndTraysFollowTheBoard) {
+TEST_F(MatchPictureTest, StacksBadgesBarsAndTraysFollowTheBoard) {
   playerOneToMove(2, boardOf({{12, 7}, {19, 5}, {0, 2}, {13, -10}, {6, -4}, {25, 1}}), 3, 1);
   std::vector<int8_t> board = boardOf({{12, 7}, {19, 5}, {0, 2}, {13, -10}, {6, -4}, {25, 1}});
   board[kMeTray] = 1;
@@ -60,7 +60,7 @@ TEST_F(MatchTest, StacksBadgesBarsAndTraysFollowTheBoard) {
   screenshot("midgame_badges_and_bar");
 }
 
-TEST_F(MatchTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
+TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   startMatch(1, 1, 9);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
   screenshot("opening_roll");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "ai/worker.h"
 #include "match/stone_sprite.h"
@@ -11,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/label.h"
 #include "platform/menu.h"
+#include "platform/renderer.h"
 #include "platform/sprite.h"
 #include "platform/trace.h"
 #include "rules/random.h"
@@ -46,6 +48,28 @@ void BoardLayerProbe::setOpeningDice(int8_t mine, int8_t theirs) {
 }
 
 // --- fixture ---
+namespace {
+
+// Draws nothing: software drawing is most of a long game's time, and only the
+// picture tests look at pixels.
+class NullRenderer : public Renderer {
+ public:
+  int pixelWidth() const override { return 800; }
+  int pixelHeight() const override { return 480; }
+  GpuTexture* upload(const Image&) override { return reinterpret_cast<GpuTexture*>(&token_); }
+  void destroy(GpuTexture*) override {}
+  void beginFrame(Color4B) override {}
+  void drawTriangles(GpuTexture*, const Vertex*, int, const int*, int) override {}
+  void endFrame() override {}
+  Image readPixels() override { return {}; }
+  bool savePng(const std::string&) override { return false; }
+
+ private:
+  int token_ = 0;
+};
+
+}  // namespace
+
 void MatchTest::SetUp() {
   char tmpl[] = "/tmp/match_test_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -67,6 +91,7 @@ void MatchTest::SetUp() {
   trace_.clear();
   trace::setSink([this](const std::string& k, const std::string& d) { trace_.emplace_back(k, d); });
   ASSERT_TRUE(Director::instance().openOffscreen(800, 480));
+  if (!pictures_) Director::instance().setRenderer(std::make_unique<NullRenderer>());
   setHostCallRecording(true);
 }
 

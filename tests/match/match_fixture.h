@@ -93,8 +93,15 @@ class MatchTest : public ::testing::Test {
   std::vector<std::string> traced(const std::string& kind) const;
 
   BoardLayer* layer_ = nullptr;
+  bool pictures_ = false;  // draw for real (screenshots)
   std::string dir_;
   std::vector<std::pair<std::string, std::string>> trace_;
+};
+
+// The same with real drawing, for the tests that save screenshots.
+class MatchPictureTest : public MatchTest {
+ protected:
+  MatchPictureTest() { pictures_ = true; }
 };
 
 // A board from (location, count) pairs: counts on 1-24 are black for
