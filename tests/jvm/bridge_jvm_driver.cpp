@@ -77,6 +77,9 @@ JNIEXPORT void JNICALL Java_com_quellark_backgammon_BridgeDriver_callFromNativeT
   std::thread([] {
     doDice(1, 2, 3, 4);
     doToastMessage("한국어 русский");
+    // A thread that never returns to Java keeps every local reference it leaks.
+    const int8_t record[8] = {7, 6, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 500; ++k) doMove(record, 8);
   }).join();
 }
 

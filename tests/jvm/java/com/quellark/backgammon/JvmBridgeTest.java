@@ -64,8 +64,11 @@ public final class JvmBridgeTest {
 
     static void nativeThreadCalls() {
         BridgeDriver.callFromNativeThread();
-        checkEq(Arrays.asList("doDice 1 2 3 4", "doToastMessage 한국어 русский"), Korvanthe.takeCalls(),
+        List<String> calls = Korvanthe.takeCalls();
+        checkEq(502, calls.size(), "calls from a native thread");
+        checkEq(Arrays.asList("doDice 1 2 3 4", "doToastMessage 한국어 русский"), calls.subList(0, 2),
                 "calls from a thread the JVM did not start");
+        checkEq("doMove [7,6,0,0,0,0,0,0] 8", calls.get(501), "the last of many calls");
     }
 
     static void languageAndCountry() {
