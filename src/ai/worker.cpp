@@ -154,8 +154,3 @@ void AiWorker::waitComputing() {
   Lock lock;
   while (started_ && s_pending) lock.wait(&s_stateCond);
 }
-
-void AiWorker::waitWakeups(int seen) {
-  Lock lock;
-  while (started_ && s_wakeups <= seen) lock.wait(&s_stateCond);
-}

@@ -57,10 +57,8 @@ class AiWorker {
   // For tests: computations run and wake-ups seen by the worker thread so far.
   int computations();
   int wakeups();
-  // For tests: blocks until the worker has begun a computation, or seen a
-  // wake-up beyond `seen`.
+  // For tests: blocks until the worker has taken the pending request.
   void waitComputing();
-  void waitWakeups(int seen);
 
  private:
   bool started_ = false;  // this instance started a thread that is not yet joined
