@@ -2,6 +2,7 @@
 // links) around the same native game, and runs the director in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
     std::string text;
     if (!bg::files::readFile(options.script, text)) return fail("cannot read the script " + options.script);
     if (!host::parseScript(text, script, error)) return fail(options.script + ":" + error);
+  }
+  if (!script.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.outDir, ec);
+    if (ec) return fail("cannot create the output directory " + options.outDir + ": " + ec.message());
   }
   host::TraceFile trace;
   if (!options.traceFile.empty() && !trace.open(options.traceFile, host::currentTick))

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -65,17 +66,17 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   // Player 1's die sits right of the bar; a tap on it rolls the opening die.
   std::ofstream(script) << "# the opening roll\nwait 35\nscreenshot opening.png\ntap 580 200\nwait 30\n"
                            "screenshot after-tap.png\nquit\n";
-  std::remove((dir + "/opening.png").c_str());
-  ASSERT_EQ(runGame({"--script", script, "--out", dir, "--trace", dir + "/trace.txt", "--fast", "--seed", "7",
+  std::filesystem::remove_all(dir + "/shots");  // created by the run
+  ASSERT_EQ(runGame({"--script", script, "--out", dir + "/shots", "--trace", dir + "/trace.txt", "--fast", "--seed", "7",
                      "--lang", "en"},
                     dir),
             0)
       << readAll(dir + "/stderr.txt");
 
-  std::string png = readAll(dir + "/opening.png");
+  std::string png = readAll(dir + "/shots/opening.png");
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
-  EXPECT_GT(readAll(dir + "/after-tap.png").size(), 1000u);
+  EXPECT_GT(readAll(dir + "/shots/after-tap.png").size(), 1000u);
 
   std::istringstream trace(readAll(dir + "/trace.txt"));
   const std::regex lineForm(R"(\d+ [a-z]+( .*)?)");
