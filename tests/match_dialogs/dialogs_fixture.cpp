@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "match/select_touch_sprite.h"
+#include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/director.h"
 #include "platform/files.h"
@@ -122,6 +123,7 @@ void DialogsTest::SetUp() {
 
 void DialogsTest::TearDown() {
   Director::instance().shutdown();
+  audio::shutdown();  // frees the effects the match loaded
   setHostCallRecording(false);
   BoardLayer::setLeaveHandler(nullptr);
   std::filesystem::remove_all(dir_);
