@@ -205,40 +205,14 @@ void BoardLayer::buildButtons() {
 }
 
 void BoardLayer::buildCheckers() {
-  m_pStoneW[0] = CStoneSprite::create("ingame/object_w00.png");
-  m_pStoneB[0] = CStoneSprite::create("ingame/object_b00.png");
-  for (int k = 1; k < 15; ++k) {
-    m_pStoneW[k] = CStoneSprite::createWithTexture(m_pStoneW[0]->getTexture());
-    m_pStoneB[k] = CStoneSprite::createWithTexture(m_pStoneB[0]->getTexture());
-  }
-  for (int k = 0; k < 15; ++k) {
-    addChild(m_pStoneW[k], 3);
-    addChild(m_pStoneB[k], 3);
-  }
-  m_pOffStoneW[0] = board_build::sprite("ingame/object_w01.png");
-  m_pOffStoneB[0] = board_build::sprite("ingame/object_b01.png");
-  for (int k = 1; k < 15; ++k) {
-    m_pOffStoneW[k] = Sprite::createWithTexture(m_pOffStoneW[0]->getTexture());
-    m_pOffStoneB[k] = Sprite::createWithTexture(m_pOffStoneB[0]->getTexture());
-  }
-  for (int k = 0; k < 15; ++k) {
-    for (Sprite* s : {m_pOffStoneW[k], m_pOffStoneB[k]}) {
-      s->setVisible(false);
-      addChild(s, 3);
-    }
-  }
-  m_pStoneNumW[0] = CStoneSprite::create("ingame/objectnum_w.png");
-  m_pStoneNumB[0] = CStoneSprite::create("ingame/objectnum_b.png");
-  for (int k = 1; k < 3; ++k) {
-    m_pStoneNumW[k] = CStoneSprite::createWithTexture(m_pStoneNumW[0]->getTexture());
-    m_pStoneNumB[k] = CStoneSprite::createWithTexture(m_pStoneNumB[0]->getTexture());
-  }
-  for (int k = 0; k < 3; ++k) {
-    for (CStoneSprite* s : {m_pStoneNumW[k], m_pStoneNumB[k]}) {
-      addChild(s, 4);
-      s->setVisible(false);
-    }
-  }
+  using board_build::buildPoolPair;
+  // draw_stone places the checkers in play and hides the rest.
+  buildPoolPair<CStoneSprite>(this, m_pStoneW, "ingame/object_w00.png", m_pStoneB,
+                              "ingame/object_b00.png", 15, 3, false);
+  buildPoolPair<Sprite>(this, m_pOffStoneW, "ingame/object_w01.png", m_pOffStoneB,
+                        "ingame/object_b01.png", 15, 3, true);
+  buildPoolPair<CStoneSprite>(this, m_pStoneNumW, "ingame/objectnum_w.png", m_pStoneNumB,
+                              "ingame/objectnum_b.png", 3, 4, true);
   m_pOffNumLabelB = Label::create("00", "Arial", 20);
   m_pOffNumLabelW = Label::create("00", "Arial", 20);
   for (Label* l : {m_pOffNumLabelB, m_pOffNumLabelW}) {

@@ -115,18 +115,8 @@ void BoardLayer::buildTutorial() {
   m_pFinger->runAction(RepeatForever::create(
       Sequence::create({MoveBy::create(0.4f, Vec2(10, 10)), MoveBy::create(0.4f, Vec2(-10, -10))})));
   m_pFinger->setVisible(false);
-  m_pFingerUp[0] = sprite("ingame/finger_up.png");
-  m_pFingerDown[0] = sprite("ingame/finger_down.png");
-  for (int k = 1; k < 4; ++k) {
-    m_pFingerUp[k] = Sprite::createWithTexture(m_pFingerUp[0]->getTexture());
-    m_pFingerDown[k] = Sprite::createWithTexture(m_pFingerDown[0]->getTexture());
-  }
-  for (int k = 0; k < 4; ++k) {
-    for (Sprite* s : {m_pFingerUp[k], m_pFingerDown[k]}) {
-      addChild(s, 8);
-      s->setVisible(false);
-    }
-  }
+  board_build::buildPoolPair<Sprite>(this, m_pFingerUp, "ingame/finger_up.png", m_pFingerDown,
+                                     "ingame/finger_down.png", 4, 8, true);
 }
 
 void BoardLayer::buildPopups() {

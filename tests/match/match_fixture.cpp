@@ -1,4 +1,5 @@
 #include "match_fixture.h"
+#include "null_renderer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,28 +49,6 @@ void BoardLayerProbe::setOpeningDice(int8_t mine, int8_t theirs) {
 }
 
 // --- fixture ---
-namespace {
-
-// Draws nothing: software drawing is most of a long game's time, and only the
-// picture tests look at pixels.
-class NullRenderer : public Renderer {
- public:
-  int pixelWidth() const override { return 800; }
-  int pixelHeight() const override { return 480; }
-  GpuTexture* upload(const Image&) override { return reinterpret_cast<GpuTexture*>(&token_); }
-  void destroy(GpuTexture*) override {}
-  void beginFrame(Color4B) override {}
-  void drawTriangles(GpuTexture*, const Vertex*, int, const int*, int) override {}
-  void endFrame() override {}
-  Image readPixels() override { return {}; }
-  bool savePng(const std::string&) override { return false; }
-
- private:
-  int token_ = 0;
-};
-
-}  // namespace
-
 void MatchTest::SetUp() {
   char tmpl[] = "/tmp/match_test_XXXXXX";
   ASSERT_NE(mkdtemp(tmpl), nullptr);
