@@ -14,7 +14,8 @@
 namespace bg {
 
 Director& Director::instance() {
-  static Director director;
+  // Never destroyed: nothing of the scene graph may run during static destruction.
+  static Director& director = *new Director;
   return director;
 }
 

@@ -6,7 +6,7 @@ namespace bg {
 namespace {
 uint64_t g_nextSerial = 1;
 std::map<uint64_t, Renderer*>& liveRenderers() {
-  static std::map<uint64_t, Renderer*> map;
+  static auto& map = *new std::map<uint64_t, Renderer*>;  // outlives every renderer, even at exit
   return map;
 }
 }  // namespace

@@ -13,12 +13,15 @@ namespace bg {
 struct GpuTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
-  bool opaque = false;  // no pixel below full alpha
+  bool opaque = false;   // no pixel below full alpha
+  bool uniform = false;  // every pixel the same (dimming backgrounds): drawn as a fill
+  Color4B colour;
 };
 }  // namespace bg
 
 namespace bg::backend {
 namespace {
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class SdlRenderer : public Renderer {
  public:
@@ -36,15 +39,22 @@ class SdlRenderer : public Renderer {
   int pixelHeight() const override { return size().second; }
 
   GpuTexture* upload(const Image& image) override {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                       image.height);
+    // ARGB8888 is the format SDL's software blitters have their fast paths for.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+    std::vector<uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4, kFormat,
+                      pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    bool opaque = true;
-    for (size_t i = 3; opaque && i < image.rgba.size(); i += 4) opaque = image.rgba[i] == 255;
-    return new GpuTexture{t, image.width, image.height, opaque};
+    bool opaque = true, uniform = true;
+    const uint8_t* p = image.rgba.data();
+    for (size_t i = 0; i + 3 < image.rgba.size() && (opaque || uniform); i += 4) {
+      opaque = opaque && p[i + 3] == 255;
+      uniform = uniform && std::memcmp(p + i, p, 4) == 0;
+    }
+    return new GpuTexture{t, image.width, image.height, opaque, uniform, {p[0], p[1], p[2], p[3]}};
   }
 
   void destroy(GpuTexture* t) override {
@@ -84,7 +94,7 @@ class SdlRenderer : public Renderer {
   // renderer fills triangles pixel by pixel, many times slower than a blit.
   void drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color) override {
     bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
-    if (!upright || !texture || !texture->texture || uv.size.width <= 0 || uv.size.height <= 0) {
+    if (!upright || (texture && (!texture->texture || uv.size.width <= 0 || uv.size.height <= 0))) {
       Renderer::drawQuad(texture, world, size, uv, color);
       return;
     }
@@ -92,8 +102,23 @@ class SdlRenderer : public Renderer {
     float h = designSize().height;
     Vec2 lo = world.apply(Vec2{0, 0}), hi = world.apply(Vec2{size.width, size.height});
     SDL_FRect dst{lo.x * sx_, (h - hi.y) * sy_, (hi.x - lo.x) * sx_, (hi.y - lo.y) * sy_};
+    if (!texture) {  // colour layers
+      SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
     SDL_Rect src{int(std::lround(uv.minX() * texture->width)), int(std::lround(uv.minY() * texture->height)),
                  int(std::lround(uv.size.width * texture->width)), int(std::lround(uv.size.height * texture->height))};
+    if (texture->uniform) {  // a blended fill is many times faster than a modulated stretch
+      const Color4B& c = texture->colour;
+      bool solid = c.a == 255 && color.a == 255;
+      SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, Uint8(c.r * color.r / 255), Uint8(c.g * color.g / 255),
+                             Uint8(c.b * color.b / 255), Uint8(c.a * color.a / 255));
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
     SDL_Texture* t = texture->texture;
     SDL_SetTextureColorMod(t, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t, color.a);
@@ -154,7 +179,7 @@ SDL_Window*& currentWindow() {
 
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
   if (!s) return nullptr;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   if (!r) {
