@@ -46,6 +46,11 @@ const EdgeCase kEdgeCases[] = {
     {"one_checker_plays_both_dice",
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2F, 0, 0, 14},
      3, 1, 2},
+    // The first side has borne everything off: B_Find_allmove still marks cells but
+    // B_Find_putloc offers nothing; level 0 must give up instead of redrawing forever.
+    {"first_side_already_off",
+     {0, 0, 0, 0, 0, 0, 0x45, 0, 0x43, 0, 0, 0, 0, 0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x42, 0, 15, 0},
+     3, 1, 0},
     // 5-5 with only two checkers, each stopped after one step by a made point on 10.
     {"double_with_two_moves",
      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x22, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x42, 0, 0x2D, 0, 0, 0, 0, 13},
