@@ -146,3 +146,32 @@ TEST_F(EngineTest, AScreenshotOfASmallSceneIsSaved) {
   EXPECT_EQ(back.height, 480);
   EXPECT_FALSE(director.saveScreenshot("/nonexistent-dir/x.png"));
 }
+
+TEST_F(EngineTest, AWindowDrawsResizesAndTogglesFullScreenOnTheDummyDriver) {
+  bg::WindowOptions options;
+  options.width = 640;
+  options.height = 384;
+  ASSERT_TRUE(director.open(options));
+  auto* scene = bg::Scene::create();
+  at(scene, "red.png", {400, 240}, 0);
+  director.runWithScene(scene);
+  director.step();
+  EXPECT_EQ(director.getFrameSize(), bg::Size(640, 384));
+  std::string path = outDir() + "/engine_window.png";
+  ASSERT_TRUE(director.saveScreenshot(path));
+  bg::Image shot = bg::backend::loadImage(path);
+  ASSERT_EQ(shot.width, 640);
+  const uint8_t* centre = &shot.rgba[(size_t(192) * 640 + 320) * 4];
+  EXPECT_GT(centre[0], 200);
+  EXPECT_LT(centre[1], 60);
+
+  director.setWindowSize(800, 480);
+  EXPECT_TRUE(director.pollEvents(nullptr));
+  director.step();
+  EXPECT_EQ(director.getFrameSize(), bg::Size(800, 480));
+  EXPECT_FALSE(director.isFullscreen());
+  director.toggleFullscreen();
+  EXPECT_TRUE(director.isFullscreen());
+  director.toggleFullscreen();
+  EXPECT_FALSE(director.isFullscreen());
+}

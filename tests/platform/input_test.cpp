@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/backend/backend.h"
 #include "platform/button.h"
 #include "platform/menu.h"
 #include "platform/scene.h"
@@ -215,4 +216,23 @@ TEST_F(InputTest, WindowPixelsBecomeDesignCoordinates) {
   director.queueWindowTouch(bg::TouchPhase::Ended, {1600, 480});
   director.step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"screen began", "screen ended 800,240"}));
+}
+
+TEST_F(InputTest, MouseAndEscapeInAWindowArriveAsTouchesAndTheBackKey) {
+  bg::WindowOptions options;
+  options.width = 400;  // half the design size: window pixels count double
+  options.height = 240;
+  ASSERT_TRUE(director.open(options));
+  listen(screen, "screen", true, true);
+  screen->bindKeyHandler();
+  using E = bg::backend::WindowEvent;
+  bg::backend::pushMouse(E::PointerMove, 10, 10);  // hovering is not a touch
+  bg::backend::pushMouse(E::PointerDown, 100, 60);
+  bg::backend::pushMouse(E::PointerMove, 110, 60);
+  bg::backend::pushMouse(E::PointerUp, 120, 60);
+  bg::backend::pushKey(bg::Key::Back, true);
+  bg::backend::pushKey(bg::Key::Back, false);
+  EXPECT_TRUE(director.pollEvents(nullptr));
+  director.step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"screen began", "screen moved", "screen ended 240,360", "back"}));
 }

@@ -45,6 +45,10 @@ struct WindowEvent {
   int width = 0, height = 0;  // Resized
 };
 bool pollEvent(WindowEvent& event);
+// Puts a left-button mouse event (window pixels) or a key event on SDL's own
+// queue, so scripted input takes the player's path through pollEvent.
+void pushMouse(WindowEvent::Type type, float x, float y);
+void pushKey(Key key, bool pressed);
 void setWindowSize(int width, int height);
 void setFullscreen(bool on);
 bool isFullscreen();

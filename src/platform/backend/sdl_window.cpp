@@ -44,14 +44,14 @@ bool pollEvent(WindowEvent& out) {
       case SDL_QUIT: out.type = WindowEvent::Quit; return true;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) continue;
+        // Touch screens arrive through SDL's mouse emulation as the same events.
+        if (e.button.button != SDL_BUTTON_LEFT) continue;
         out.type = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::PointerDown : WindowEvent::PointerUp;
         out.x = float(e.button.x);
         out.y = float(e.button.y);
         toPixels(out.x, out.y);
         return true;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
         out.type = WindowEvent::PointerMove;
         out.x = float(e.motion.x);
         out.y = float(e.motion.y);
@@ -80,6 +80,34 @@ bool pollEvent(WindowEvent& out) {
     }
   }
   return false;
+}
+
+void pushMouse(WindowEvent::Type type, float x, float y) {
+  SDL_Event e{};
+  SDL_Window* w = currentWindow();
+  if (type == WindowEvent::PointerMove) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = w ? SDL_GetWindowID(w) : 0;
+    e.motion.x = int(x);
+    e.motion.y = int(y);
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.type = type == WindowEvent::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = w ? SDL_GetWindowID(w) : 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == WindowEvent::PointerDown ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = int(x);
+    e.button.y = int(y);
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushKey(Key key, bool pressed) {
+  SDL_Event e{};
+  e.type = pressed ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key == Key::Back ? SDLK_ESCAPE : key == Key::Enter ? SDLK_RETURN : SDLK_UNKNOWN;
+  SDL_PushEvent(&e);
 }
 
 void setWindowSize(int width, int height) {
