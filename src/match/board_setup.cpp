@@ -4,6 +4,7 @@
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
 #include "match/select_touch_sprite.h"
+#include "match/stone_sprite.h"
 #include "platform/action.h"
 #include "platform/button.h"
 #include "platform/input.h"
@@ -71,6 +72,14 @@ void BoardLayer::backgammon_init(int step) {
   // A restart while the computer computes: the worker owns the rules state
   // until it reports, so wait for it and drop its answer first.
   cancelWorker();
+  // A restart from the pause popup may come while checkers fly: their end
+  // call-backs belong to the old game and must not run in the new one.
+  for (int k = 0; k < 15; ++k) {
+    for (CStoneSprite* s : {m_pStoneW[k], m_pStoneB[k]}) {
+      s->stopAllActions();
+      s->setLocalZOrder(3);
+    }
+  }
   setBoardTouch(false);
   m_fMoveElapsed = 0;
   m_nBlink = 0;

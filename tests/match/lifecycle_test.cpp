@@ -75,3 +75,23 @@ TEST_F(MatchTest, LeavingWhileACheckerMovesRunsNoEndCallBack) {
   // A second tap on the way out starts nothing.
   EXPECT_FALSE(onScreen(Tap::PauseButton));
 }
+
+TEST_F(MatchTest, RestartWhileACheckerMovesStartsACleanGame) {
+  playerOneToMove(2, boardOf({{5, 2}, {1, 13}, {20, -15}}), 3, 1);
+  ASSERT_TRUE(tap(Tap::PointButton, 5));
+  ASSERT_TRUE(tap(Tap::Marker, 8));
+  ASSERT_TRUE(layer_->animating());
+  ASSERT_TRUE(tap(Tap::PauseButton));
+  ASSERT_TRUE(tap(Tap::PauseItem, 3));  // retry: the forfeit-and-restart question
+  ASSERT_EQ(layer_->dlgKind(), 7);
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  const size_t before = traced("sound").size();
+  ticks(8);
+  // The old checker's landing does not run in the new game's opening.
+  const std::vector<std::string> sounds = traced("sound");
+  for (size_t i = before; i < sounds.size(); ++i) EXPECT_NE(sounds[i], "snd/move.ogg");
+  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(B_Get_currentPlayer(), 0);
+  EXPECT_EQ(g_cBoard[1], int8_t(kBlack | 2));
+  EXPECT_FALSE(onScreen(Tap::PointButton, 1));
+}

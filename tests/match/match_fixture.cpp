@@ -29,6 +29,9 @@ bool BoardLayerProbe::workerThreaded() const { return l_->m_pWorker && l_->m_pWo
 std::string BoardLayerProbe::offCount(bool black) const {
   return (black ? l_->m_pOffNumLabelB : l_->m_pOffNumLabelW)->getString();
 }
+void BoardLayerProbe::waitForWorker() const {
+  if (l_->m_pWorker && l_->m_bAiPending) l_->m_pWorker->waitIdle();
+}
 bool BoardLayerProbe::undoOffered() const { return l_->m_pUndoMenu->isVisible(); }
 
 void BoardLayerProbe::setPosition(const int8_t board[28]) {
@@ -98,7 +101,13 @@ void MatchTest::startMatch(int playType, int level, uint32_t seed) {
 void MatchTest::frames(int n) { Director::instance().advance(n); }
 
 void MatchTest::ticks(int n) {
-  for (int i = 0; i < n; ++i) Director::instance().step(0.1f);
+  for (int i = 0; i < n; ++i) {
+    Scene* running = Director::instance().getRunningScene();
+    const bool ours = layer_ && running && !running->getChildren().empty() &&
+                      running->getChildren()[0] == layer_;
+    if (ours) probe().waitForWorker();
+    Director::instance().step(0.1f);
+  }
 }
 
 void MatchTest::tapAt(Vec2 design) {

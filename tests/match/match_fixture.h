@@ -31,6 +31,8 @@ class BoardLayerProbe {
   bg::Color3B diceColour() const { return l_->m_diceColor; }
   bool touchOn() const;
   bool aiPending() const { return l_->m_bAiPending; }
+  // Blocks until the worker has answered a request that is out.
+  void waitForWorker() const;
   bool workerThreaded() const;
   bool firstRolled(int k) const { return l_->m_bFirstRolled[k] != 0; }
   int moveRecCnt() const { return l_->m_nMoveRecCnt; }
@@ -58,7 +60,9 @@ class MatchTest : public ::testing::Test {
 
   void frames(int n);
   // One director step per match tick: the virtual clock runs in 0.1 s steps
-  // (timers and actions see the same time as six 60 Hz frames).
+  // (timers and actions see the same time as six 60 Hz frames). The computer's
+  // answer is awaited before each step, so it always comes at once in virtual
+  // time and a test never depends on how fast the worker thread runs.
   void ticks(int n);
   void tapAt(bg::Vec2 design);
   // Taps a control if it is on screen; false when it is not.
