@@ -5,6 +5,7 @@
 
 #include "dialogs_fixture.h"
 #include "platform/menu.h"
+#include "platform/nine_slice.h"
 #include "platform/sprite.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
@@ -76,6 +77,12 @@ TEST_F(DialogsTest, ASecondEndOfTheGameDoesNotRestartTheWaitForTheResult) {
   ticks(8);
   EXPECT_TRUE(probe().resultBoard()->isVisible());
   EXPECT_EQ(calls("doPlayResult").size(), 1u);
+  // Nor do the no-more-moves and time-out notices show over the result.
+  for (int kind : {3, 5}) {
+    probe().viewDlg(kind);
+    EXPECT_EQ(layer_->dlgKind(), 0);
+    EXPECT_FALSE(probe().noticeWindow()->isVisible());
+  }
 }
 
 TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
