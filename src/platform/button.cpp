@@ -5,13 +5,7 @@
 namespace bg {
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-  auto* b = new Button;
-  if (!b->init(normal, pressed, disabled)) {
-    delete b;
-    return nullptr;
-  }
-  b->autorelease();
-  return b;
+  return createAutoreleased(new Button, normal, pressed, disabled);
 }
 
 Button::~Button() = default;

@@ -24,13 +24,7 @@ Label* Label::create(const std::string& text, const std::string& font, float siz
 
 Label* Label::create(const std::string& text, const std::string& font, float size, const Size& box, HAlign h,
                      VAlign v) {
-  auto* l = new Label;
-  if (!l->init(text, font, size, box, h, v)) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return createAutoreleased(new Label, text, font, size, box, h, v);
 }
 
 Label::~Label() {

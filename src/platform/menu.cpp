@@ -7,13 +7,7 @@ namespace bg {
 
 // --- items ---
 MenuItem* MenuItem::create(Node* normal, Node* selected, Node* disabled, MenuCallback cb) {
-  auto* item = new MenuItem;
-  if (!item->init(normal, selected, disabled, std::move(cb))) {
-    delete item;
-    return nullptr;
-  }
-  item->autorelease();
-  return item;
+  return createAutoreleased(new MenuItem, normal, selected, disabled, std::move(cb));
 }
 
 MenuItem* MenuItem::create(Node* normal, Node* selected, MenuCallback cb) {

@@ -7,13 +7,7 @@
 namespace bg {
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& source, const Rect& centre) {
-  auto* s = new NineSliceSprite;
-  if (!s->init(file, source, centre)) {
-    delete s;
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return createAutoreleased(new NineSliceSprite, file, source, centre);
 }
 
 NineSliceSprite::~NineSliceSprite() {

@@ -172,34 +172,36 @@ void Node::forEachInDrawOrder(const std::function<void(Node*)>& f) {
   for (; i < children_.size(); ++i) children_[i]->forEachInDrawOrder(f);
 }
 
+namespace {
+template <class L>
+void attach(std::vector<L*>& list, L* l, Node* owner, Node*& slot) {
+  if (slot) return;  // a listener belongs to one node
+  l->retain();
+  slot = owner;
+  list.push_back(l);
+}
+
+template <class L>
+void detach(std::vector<L*>& list, L* l, Node*& slot) {
+  auto it = std::find(list.begin(), list.end(), l);
+  if (it == list.end()) return;
+  list.erase(it);
+  slot = nullptr;
+  l->release();
+}
+}  // namespace
+
 void Node::addTouchListener(TouchListener* l) {
-  if (!l || l->owner_) return;
-  l->retain();
-  l->owner_ = this;
-  touchListeners_.push_back(l);
+  if (l) attach(touchListeners_, l, this, l->owner_);
 }
-
 void Node::addKeyListener(KeyListener* l) {
-  if (!l || l->owner_) return;
-  l->retain();
-  l->owner_ = this;
-  keyListeners_.push_back(l);
+  if (l) attach(keyListeners_, l, this, l->owner_);
 }
-
 void Node::removeTouchListener(TouchListener* l) {
-  auto it = std::find(touchListeners_.begin(), touchListeners_.end(), l);
-  if (it == touchListeners_.end()) return;
-  touchListeners_.erase(it);
-  l->owner_ = nullptr;
-  l->release();
+  if (l && l->owner_ == this) detach(touchListeners_, l, l->owner_);
 }
-
 void Node::removeKeyListener(KeyListener* l) {
-  auto it = std::find(keyListeners_.begin(), keyListeners_.end(), l);
-  if (it == keyListeners_.end()) return;
-  keyListeners_.erase(it);
-  l->owner_ = nullptr;
-  l->release();
+  if (l && l->owner_ == this) detach(keyListeners_, l, l->owner_);
 }
 
 void Node::removeAllListeners() {

@@ -46,4 +46,15 @@ T* createAutoreleased(T* obj, Args&&... args) {
   return nullptr;
 }
 
+// Autoreleases obj when its set-up succeeded, otherwise deletes it; returns obj or null.
+template <class T>
+T* keepIf(T* obj, bool ok) {
+  if (ok) {
+    obj->autorelease();
+    return obj;
+  }
+  delete obj;
+  return nullptr;
+}
+
 }  // namespace bg

@@ -70,13 +70,7 @@ ColorLayer* ColorLayer::create(Color4B color) {
 }
 
 ColorLayer* ColorLayer::create(Color4B color, float width, float height) {
-  auto* l = new ColorLayer;
-  if (!l->init(color, width, height)) {
-    delete l;
-    return nullptr;
-  }
-  l->autorelease();
-  return l;
+  return createAutoreleased(new ColorLayer, color, width, height);
 }
 
 bool ColorLayer::init(Color4B color, float width, float height) {

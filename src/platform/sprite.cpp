@@ -8,22 +8,12 @@ Sprite* Sprite::create() { return createAutoreleased(new Sprite); }
 
 Sprite* Sprite::create(const std::string& file) {
   auto* s = new Sprite;
-  if (!s->initWithFile(file)) {
-    delete s;
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return keepIf(s, s->initWithFile(file));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
   auto* s = new Sprite;
-  if (!s->initWithFile(file, rect)) {
-    delete s;
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return keepIf(s, s->initWithFile(file, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -33,12 +23,7 @@ Sprite* Sprite::createWithTexture(Texture* texture) {
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
   auto* s = new Sprite;
-  if (!s->initWithTexture(texture, rect)) {
-    delete s;
-    return nullptr;
-  }
-  s->autorelease();
-  return s;
+  return keepIf(s, s->initWithTexture(texture, rect));
 }
 
 Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
