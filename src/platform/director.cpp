@@ -77,6 +77,10 @@ void Director::replaceScene(Scene* scene) {
   scene->retain();
   if (pending_) pending_->release();
   pending_ = scene;
+  if (pending_ == running_) {  // replacing a scene by itself changes nothing
+    pending_->release();
+    pending_ = nullptr;
+  }
 }
 
 void Director::applyPendingScene() {

@@ -140,7 +140,8 @@ void Menu::ended(const Vec2& p) {
   selected_ = nullptr;
   if (!item || !holds(item)) return;
   item->unselected();
-  if (enabled_ && itemAt(p) == item) item->activate();
+  // Hidden or disabled while the finger was down: no activation.
+  if (enabled_ && isVisibleInTree() && itemAt(p) == item) item->activate();
 }
 
 void Menu::cancelled() {
