@@ -60,6 +60,24 @@ TEST_F(MatchPictureTest, StacksBadgesBarsAndTraysFollowTheBoard) {
   screenshot("midgame_badges_and_bar");
 }
 
+TEST_F(MatchTest, WhitePlayerOneTakesTheLowerTrayAndBlackStaysOnTheLeftOfThePanel) {
+  ex_cPlayer1 = kWhite;
+  ex_cPlayer2 = kBlack;
+  std::vector<int8_t> board = boardOf({{24, -12}, {1, 12}});
+  board[kMeTray] = 3;   // white, player 1
+  board[kYouTray] = 3;  // black
+  playerOneToMove(2, board, 3, 1);
+  const bg::Vec2 c = layer_->centre(0, 0);
+  EXPECT_EQ(probe().offStone(false, 0)->getPosition(), c + bg::Vec2(geo::kTrayX, geo::kLowerTrayY));
+  EXPECT_EQ(probe().offStone(true, 0)->getPosition(), c + bg::Vec2(geo::kTrayX, geo::kUpperTrayY));
+  EXPECT_TRUE(probe().offStone(false, 2)->isVisible());
+  EXPECT_FALSE(probe().offStone(false, 3)->isVisible());
+  EXPECT_EQ(probe().offCount(false), "03");
+  EXPECT_EQ(probe().offCount(true), "03");
+  // Player 1 moves up from 1 towards 24 whatever its colour: white's 24 is its home.
+  EXPECT_TRUE(onScreen(Tap::PointButton, 24) || layer_->dlgKind() == 3);
+}
+
 TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   startMatch(1, 1, 9);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));

@@ -15,8 +15,9 @@ int countOf(int8_t cell) { return cell & 0x0F; }
 void expectAllCheckers(const int8_t* b) {
   int black = 0, white = 0;
   for (int p = 1; p <= 24; ++p) ((b[p] & kBlack) ? black : white) += countOf(b[p]);
-  black += b[0] + b[26];
-  white += b[25] + b[27];
+  const bool p1Black = ex_cPlayer1 == kBlack;
+  (p1Black ? black : white) += b[0] + b[26];
+  (p1Black ? white : black) += b[25] + b[27];
   EXPECT_EQ(black, 15);
   EXPECT_EQ(white, 15);
 }
@@ -37,10 +38,17 @@ TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
   EXPECT_GT(traced("move").size(), 30u);
 }
 
-class ComputerGame : public MatchTest, public ::testing::WithParamInterface<int> {};
+struct GameCase {
+  int level;        // ex_cLevel
+  uint8_t colour;   // player 1's checkers
+};
+
+class ComputerGame : public MatchTest, public ::testing::WithParamInterface<GameCase> {};
 
 TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
-  startMatch(1, GetParam(), 5);
+  ex_cPlayer1 = GetParam().colour;
+  ex_cPlayer2 = GetParam().colour == kBlack ? kWhite : kBlack;
+  startMatch(1, GetParam().level, 5);
   ASSERT_TRUE(probe().workerThreaded());
   ASSERT_TRUE(playToEnd());
   expectAllCheckers(layer_->board());
@@ -53,7 +61,9 @@ TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
   EXPECT_EQ(layer_->dlgKind(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame, ::testing::Values(0, 3));
+// The lowest level runs the tutorial; the top level plays white's side for player 1.
+INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame,
+                         ::testing::Values(GameCase{0, kBlack}, GameCase{3, kWhite}));
 
 TEST_F(MatchTest, ComputerMovesNoSoonerThanTwoPointOneSecondsAfterItsDiceSettle) {
   startMatch(1, 1, 3);
