@@ -7,6 +7,7 @@
 
 #include "ai/worker.h"
 #include "match/stone_sprite.h"
+#include "platform/audio.h"
 #include "platform/director.h"
 #include "platform/files.h"
 #include "platform/host_call.h"
@@ -79,6 +80,7 @@ void MatchTest::SetUp() {
 
 void MatchTest::TearDown() {
   Director::instance().shutdown();
+  audio::shutdown();  // frees the sound effects the match loaded
   trace::setSink(nullptr);
   setHostCallRecording(false);
   BoardLayer::setLeaveHandler(nullptr);
