@@ -56,6 +56,21 @@ TEST_F(LabelTest, EveryLanguageRendersRealGlyphs) {
     EXPECT_GT(lit, int(size.width * size.height * 0.04f));
     EXPECT_LT(lit, int(size.width * size.height * 0.6f));
   }
+  // All nine at twice the design size, for people to look at.
+  ASSERT_TRUE(director.openOffscreen(1600, 960));
+  auto* sheet = bg::Scene::create();
+  float y = 450;
+  for (const Text& t : kTexts) {
+    bg::setTextLanguage(t.lang);
+    auto* label = bg::Label::create(t.text, "Arial", 20);
+    label->setAnchorPoint({0, 1});
+    label->setPosition(20, y);
+    y -= label->getContentSize().height + 4;
+    sheet->addChild(label);
+  }
+  director.replaceScene(sheet);
+  director.step();
+  EXPECT_TRUE(director.saveScreenshot(outDir() + "/engine_labels_2x.png"));
 }
 
 TEST_F(LabelTest, CjkTextPicksTheFaceOfItsLanguage) {
