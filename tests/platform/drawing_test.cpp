@@ -5,6 +5,8 @@
 #include "engine_fixture.h"
 #include "platform/action.h"
 #include "platform/backend/backend.h"
+#include "platform/button.h"
+#include "platform/menu.h"
 #include "platform/label.h"
 #include "platform/nine_slice.h"
 #include "platform/renderer.h"
@@ -118,6 +120,34 @@ TEST_F(EngineTest, TextureRectanglesAndNineSliceFrames) {
   EXPECT_GT(pixelAt({400, 240}).r, 200);
   EXPECT_GT(pixelAt({270, 210}).r, 200);
   EXPECT_EQ(pixelAt({240, 240}).r, 0) << "nothing outside the box";
+}
+
+TEST_F(EngineTest, WebpLoadsAndMissingOrBrokenImagesGiveNull) {
+  auto* webp = bg::Sprite::create("green.webp");
+  ASSERT_NE(webp, nullptr);
+  EXPECT_EQ(webp->getContentSize(), bg::Size(4, 2));
+  webp->setScale(10);
+  webp->setPosition(400, 240);
+  auto* scene = bg::Scene::create();
+  scene->addChild(webp);
+  director.runWithScene(scene);
+  director.step();
+  bg::Color4B c = pixelAt({400, 240});
+  EXPECT_NEAR(c.g, 200, 2);
+  EXPECT_LT(c.r + c.b, 4);
+
+  EXPECT_EQ(bg::texture_cache::get("green.webp"), webp->getTexture()) << "loaded once";
+  for (const char* bad : {"missing.png", "broken.png", ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(bg::Sprite::create(bad), nullptr);
+    EXPECT_EQ(bg::Sprite::create(bad, bg::Rect(0, 0, 1, 1)), nullptr);
+    EXPECT_EQ(bg::NineSliceSprite::create(bad, bg::Rect(0, 0, 4, 4), bg::Rect(1, 1, 2, 2)), nullptr);
+    EXPECT_EQ(bg::MenuItem::createFromFile(bad, nullptr), nullptr);
+    EXPECT_EQ(bg::Button::create(bad), nullptr);
+  }
+  auto* keep = bg::Sprite::create("red.png");
+  keep->setTexture("missing.png");  // a missing image leaves the sprite as it was
+  EXPECT_EQ(keep->getContentSize(), bg::Size(40, 20));
 }
 
 TEST_F(EngineTest, AScreenshotOfASmallSceneIsSaved) {

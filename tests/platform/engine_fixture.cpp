@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/backend/backend.h"
 #include "platform/files.h"
@@ -40,6 +41,12 @@ const std::string& assetDir() {
     bg::Image frame = solid(48, 48, {40, 40, 40, 255});
     fill(frame, 18, 18, 12, 12, {250, 240, 200, 255});
     bg::backend::writePng(frame, d + "/frame.png");
+    // A 4 x 2 opaque green lossless WEBP.
+    static const unsigned char kWebp[] = {0x52, 0x49, 0x46, 0x46, 0x1c, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                          0x56, 0x50, 0x38, 0x4c, 0x0f, 0x00, 0x00, 0x00, 0x2f, 0x03, 0x40, 0x00,
+                                          0x00, 0x07, 0x50, 0xe4, 0x88, 0xfe, 0x07, 0x22, 0xa2, 0xff, 0x01, 0x00};
+    std::ofstream(d + "/green.webp", std::ios::binary).write(reinterpret_cast<const char*>(kWebp), sizeof kWebp);
+    std::ofstream(d + "/broken.png", std::ios::binary) << "not an image";
     return d;
   }();
   return dir;

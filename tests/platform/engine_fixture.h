@@ -1,7 +1,8 @@
 // Off-screen director at 800 x 480 with a few generated test images as the
 // asset tree: solid 40 x 20 "red.png", "green.png", "blue.png", a 40 x 10
 // "sheet.png" of four 10 x 10 cells (red, green, blue, white), and a 48 x 48
-// "frame.png" with a dark border for nine-slice tests.
+// "frame.png" with a dark border for nine-slice tests, a 4 x 2 green (0, 200, 0)
+// "green.webp", and "broken.png" that is no image.
 #pragma once
 #include <gtest/gtest.h>
 
