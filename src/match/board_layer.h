@@ -152,6 +152,11 @@ class BoardLayer : public bg::Layer {
   void buildDialogWindow();
   void buildWaitNodes();
 
+  // Online messages.
+  void handleMessage(const int8_t* message);
+  void onOpponentMove(const int8_t* record);
+  void protocolBrokenByPeer();
+
   // Turn-cycle pieces.
   void localCycle();
   void onlineCycle(float dt);
@@ -287,4 +292,8 @@ class BoardLayer : public bg::Layer {
   bool m_bAiPending = false;  // a request is out; the rules state is the worker's
 
   bool m_bLeaving = false;    // leaveMatch ran: input and timers are off
+
+  // The opponent's move record that arrived while something was still moving.
+  int8_t m_cPendingMove[8] = {};
+  bool m_bMovePending = false;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "bridge/host_bridge.h"
-#include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "match/board_layer.h"
 #include "platform/action.h"
@@ -167,30 +166,5 @@ void BoardLayer::dice_countdown() {
       s->runAction(ScaleBy::create(0.5f, 0.9f));
     }
     s->setVisible(on);
-  }
-}
-
-// One inbound message per tick. The full online protocol (opening, dice and
-// move messages, retries) lands with the online match; until then the scene
-// takes messages off the queue so none piles up, and ends the game cleanly on
-// the peer's failure messages.
-void BoardLayer::msg_proc() {
-  if (getMessageCount() < 1) return;
-  getMessage();
-  switch (ex_cGooMsg[0]) {
-    case GOO_NETFAIL:
-      if (m_nDlgKind == 0) {
-        gamedone_proc();
-        viewDlg(9);
-      }
-      break;
-    case GOO_ERROR:
-      if (m_nDlgKind == 0) {
-        gamedone_proc();
-        viewDlg(10);
-      }
-      break;
-    default:
-      break;
   }
 }

@@ -1,0 +1,157 @@
+// The opponent's messages, one per tick. A peer is outside input: every value
+// is checked before it reaches the rules engine or the screen, and a message
+// that breaks the protocol is handled as an unstable network.
+#include "bridge/host_bridge.h"
+#include "bridge/message_queue.h"
+#include "bridge/online_protocol.h"
+#include "match/board_layer.h"
+#include "platform/label.h"
+#include "platform/sprite.h"
+#include "rules/rules.h"
+#include "settings/settings.h"
+
+using namespace bg;
+
+namespace {
+bool isDie(int8_t v) { return v >= 1 && v <= 6; }
+
+// A roll as the peer reports it: two dice, or four equal ones.
+bool isRoll(const int8_t* d) {
+  if (!isDie(d[0]) || !isDie(d[1])) return false;
+  if (d[2] == 0 && d[3] == 0) return true;
+  return d[0] == d[1] && d[2] == d[0] && d[3] == d[0];
+}
+}  // namespace
+
+void BoardLayer::msg_proc() {
+  // A move that came while the dice or a checker were still moving waits for them.
+  if (m_bMovePending) {
+    if (m_bAnimating) return;
+    m_bMovePending = false;
+    onOpponentMove(m_cPendingMove);
+    return;
+  }
+  if (getMessageCount() < 1) return;
+  getMessage();
+  handleMessage(ex_cGooMsg);
+}
+
+void BoardLayer::handleMessage(const int8_t* m) {
+  switch (m[0]) {
+    case GOO_NETFAIL:
+    case GOO_ERROR:
+      if (m_nDlgKind == 0) {
+        gamedone_proc();
+        viewDlg(m[0] == GOO_NETFAIL ? 9 : 10);
+      }
+      return;
+    case GOO_FIRST:
+      // One opening die per game, during the opening only.
+      if (m_nGameState != 0 || m_bFirstRolled[1] || !isDie(m[1])) return;
+      for (int k = 0; k < 4; ++k) m_cOppFirst[k] = m[1 + k];
+      m_cDice[1] = m[1];
+      m_cDice[2] = m_cDice[3] = 0;
+      dice_roll_one(false, true);
+      return;
+    case GOO_DICE:
+      if (m_nGameState != 1 || sideToMoveIsPlayer1() || !isRoll(m + 1)) {
+        protocolBrokenByPeer();
+        return;
+      }
+      if (m_nTurnStep == 1 && m_pTurnBadge2->isVisible()) rollDice_ready(false);
+      for (int k = 0; k < 4; ++k) m_cDice[k] = m[1 + k];
+      dice_roll(true);
+      return;
+    case GOO_MOVE:
+      onOpponentMove(m + 1);
+      return;
+    case GOO_LEFT:
+      if (m_pResultBoard->isVisible()) disappearResultWindow();
+      if (m_nGameState == 1) {
+        ex_nPlayer1Win += 1;
+        doPlayResult();
+      } else if (ex_nPlayer1Win == m_nWinAtStart && ex_nPlayer1Lose == m_nLoseAtStart &&
+                 !m_bRetryAsked) {
+        ex_nPlayer1Win = m_nWinAtStart + 1;
+        doPlayResult();
+      }
+      gamedone_proc();
+      viewDlg(8);
+      return;
+    case GOO_RETRY:
+      ex_nPlayer1Win += 1;
+      doPlayResult();
+      gamedone_proc();
+      viewDlg(11);
+      return;
+    case GOO_RESTART:
+      m_nTick = 0;
+      m_nTurnStep = 1;
+      m_bRetryAsked = 0;
+      setBackKey(true);
+      m_pWaitLabel->setVisible(false);
+      m_pLoading->setVisible(false);
+      m_pPopBack->setVisible(false);
+      viewDlg(1);
+      return;
+    default:
+      return;  // not a kind the match scene handles
+  }
+}
+
+// The opponent's move record, in its own numbering; replayed mirrored.
+void BoardLayer::onOpponentMove(const int8_t* rec) {
+  if (m_nDlgKind == 2) {
+    // As the who-begins dialog's OK would.
+    m_nTick = 0;
+    m_nTurnStep = 3;
+    m_nGameState = 1;
+    showDiceForSideToMove();
+    disappearDlg();
+  }
+  if (m_nGameState != 1 || sideToMoveIsPlayer1()) {
+    protocolBrokenByPeer();
+    return;
+  }
+  if (m_bAnimating) {
+    for (int k = 0; k < 8; ++k) m_cPendingMove[k] = rec[k];
+    m_bMovePending = true;
+    return;
+  }
+  if (rec[0] == MOVE_NONE) {
+    viewDlg(3);
+    return;
+  }
+  if (rec[0] == MOVE_TIMEOUT) {
+    m_pMoveTimeGage->setVisible(false);
+    viewDlg(5);
+    gamedone_proc();
+    return;
+  }
+  for (int8_t& c : m_cMoveRec) c = 0;
+  int pairs = 0;
+  for (; pairs < 4; ++pairs) {
+    const int8_t from = rec[2 * pairs], die = rec[2 * pairs + 1];
+    if (from == 0 && die == 0) break;
+    if (die < 0 || die > 6) {
+      protocolBrokenByPeer();
+      return;
+    }
+    m_cMoveRec[2 * pairs] = static_cast<int8_t>(25 - from);
+    m_cMoveRec[2 * pairs + 1] = die;
+  }
+  m_nMoveRecCnt = pairs;
+  m_nMoveRecIdx = 0;
+  m_nTurnStep = 0;
+  // The engine plays the roll the peer showed, not the dice its record
+  // claims: a step with a die that was not rolled fails the rules check below.
+  B_Set_dice(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+  // Each pair is checked against the rules before it is applied.
+  player2NextSelect(pairs > 0 ? m_cMoveRec[0] : -1);
+}
+
+void BoardLayer::protocolBrokenByPeer() {
+  if (m_nDlgKind != 0) return;
+  gamedone_proc();
+  viewDlg(9);
+}
