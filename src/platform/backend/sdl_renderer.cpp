@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -27,7 +28,9 @@ class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* r, SDL_Window* w, SDL_Surface* s) : renderer_(r), window_(w), surface_(s) {}
   ~SdlRenderer() override {
-    SDL_DestroyRenderer(renderer_);  // frees its textures too
+    // Textures that outlive us only keep our serial, which no longer resolves.
+    for (GpuTexture* t : textures_) delete t;
+    SDL_DestroyRenderer(renderer_);  // frees the SDL textures too
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
       if (currentWindow() == window_) currentWindow() = nullptr;
@@ -54,12 +57,15 @@ class SdlRenderer : public Renderer {
       opaque = opaque && p[i + 3] == 255;
       uniform = uniform && std::memcmp(p + i, p, 4) == 0;
     }
-    return new GpuTexture{t, image.width, image.height, opaque, uniform, {p[0], p[1], p[2], p[3]}};
+    auto* gpu = new GpuTexture{t, image.width, image.height, opaque, uniform, {p[0], p[1], p[2], p[3]}};
+    textures_.insert(gpu);
+    return gpu;
   }
 
   void destroy(GpuTexture* t) override {
     if (!t) return;
     flush();
+    if (!textures_.erase(t)) return;
     SDL_DestroyTexture(t->texture);
     delete t;
   }
@@ -168,6 +174,7 @@ class SdlRenderer : public Renderer {
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::unordered_set<GpuTexture*> textures_;
 };
 
 }  // namespace
