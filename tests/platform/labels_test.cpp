@@ -102,3 +102,32 @@ TEST_F(LabelTest, BoxWrapsAndAlignsAndTextFollowsThePixelScale) {
   EXPECT_NEAR(one->texture()->width(), 2 * texture, 4);
   EXPECT_NEAR(one->getContentSize().width, width, 2) << "same size in design units";
 }
+
+TEST_F(LabelTest, TextSitsWhereItsAlignmentPutsItInTheBox) {
+  struct Case {
+    bg::HAlign h;
+    bg::VAlign v;
+    float x, y;  // expected centre of the lit pixels, as a fraction of the box
+  } cases[] = {
+      {bg::HAlign::Left, bg::VAlign::Top, 0.1f, 0.8f},      {bg::HAlign::Center, bg::VAlign::Center, 0.5f, 0.5f},
+      {bg::HAlign::Right, bg::VAlign::Bottom, 0.9f, 0.2f},  {bg::HAlign::Center, bg::VAlign::Top, 0.5f, 0.8f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.h) * 10 + int(c.v));
+    auto* scene = bg::Scene::create();
+    auto* label = bg::Label::create("MM", "Arial", 24, bg::Size(300, 120), c.h, c.v);
+    label->setPosition(400, 240);  // box 250..550 x 180..300
+    scene->addChild(label);
+    director.replaceScene(scene);
+    director.step();
+    bg::Image img = director.renderer()->readPixels();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x)
+        if (img.rgba[(size_t(y) * size_t(img.width) + size_t(x)) * 4] > 100) sx += x, sy += 480 - y, ++n;
+    ASSERT_GT(n, 50);
+    EXPECT_NEAR((sx / n - 250) / 300, c.x, 0.1);
+    EXPECT_NEAR((sy / n - 180) / 120, c.y, 0.15);
+  }
+}
