@@ -6,6 +6,7 @@
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "match_fixture.h"
+#include "platform/host_call.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 
@@ -110,4 +111,67 @@ TEST_F(OnlineTest, OpponentLeavingDuringPlayCountsAWin) {
   EXPECT_EQ(ex_nPlayer1Win, 1);
   EXPECT_EQ(layer_->dlgKind(), 8);
   EXPECT_EQ(layer_->gameState(), 2);
+}
+
+namespace {
+std::vector<bg::HostCallRecord> callsTo(const std::string& name) {
+  std::vector<bg::HostCallRecord> out;
+  for (const bg::HostCallRecord& c : bg::recordedHostCalls())
+    if (c.method.name == name) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+TEST_F(OnlineTest, UntouchedOpeningCountsDownAndRollsAfterSevenSeconds) {
+  startMatch(3);
+  // Invitation at tick 10 of the waiting turn, countdown 5..1, the roll at tick 70.
+  ASSERT_TRUE(tickUntil([&] { return layer_->tick() == 10 && onScreen(Tap::Dice1); }, 20));
+  EXPECT_TRUE(callsTo("doFirstSelect").empty());
+  ticks(59);
+  EXPECT_TRUE(callsTo("doFirstSelect").empty());
+  ticks(1);
+  const auto first = callsTo("doFirstSelect");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].args[1].i, 1);  // no opponent's die yet: the set-up value
+}
+
+TEST_F(OnlineTest, LocalTurnIsSentAsDiceThenTheMoveRecord) {
+  opponentToMove();
+  send({GOO_MOVE, 1, 2, 12, 5});
+  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  const auto dice = callsTo("doDice");
+  ASSERT_EQ(dice.size(), 1u);
+  EXPECT_EQ(dice[0].args[0].i, layer_->dice()[0]);
+  // Play the turn by taps; its record goes out when the turn passes.
+  ASSERT_TRUE(tickUntil([&] {
+    playerAct();
+    return B_Get_currentPlayer() == ex_cPlayer2;
+  }));
+  const auto moves = callsTo("doMove");
+  ASSERT_EQ(moves.size(), 1u);
+  ASSERT_EQ(moves[0].args[0].bytes.size(), 8u);
+  EXPECT_EQ(moves[0].args[1].i, 8);
+  const auto played = traced("move");
+  // Our steps after the opponent's two, in our own numbering.
+  ASSERT_GE(played.size(), 3u);
+  const std::vector<int8_t>& rec = moves[0].args[0].bytes;
+  EXPECT_EQ(std::to_string(rec[0]) + " " + std::to_string(rec[0] + rec[1]), played[2]);
+}
+
+TEST_F(OnlineTest, MoveTimeRunningOutLosesTheGame) {
+  opponentToMove();
+  send({GOO_MOVE, 1, 2, 12, 5});
+  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0; }, 30));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 5; }, 420));
+  const auto moves = callsTo("doMove");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].args[0].bytes, std::vector<int8_t>{MOVE_TIMEOUT});
+  EXPECT_EQ(layer_->gameState(), 2);
+  ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 60));
+  EXPECT_EQ(traced("result").back(), "lose");
 }
