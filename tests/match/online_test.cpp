@@ -44,6 +44,14 @@ class OnlineTest : public MatchTest {
     ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0; }, 20));
     ASSERT_EQ(B_Get_currentPlayer(), ex_cPlayer2);
   }
+  // The opponent plays its opening move; then player 1 taps its dice.
+  void playerOneRollsAfterTheOpponentsFirstMove() {
+    opponentToMove();
+    send({GOO_MOVE, 1, 2, 12, 5});
+    ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
+    ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
+    ASSERT_TRUE(tap(Tap::Dice1));
+  }
   void expectStartPosition() {
     int8_t b[kBoardCells];
     B_Get_Board(b);
@@ -136,11 +144,7 @@ TEST_F(OnlineTest, UntouchedOpeningCountsDownAndRollsAfterSevenSeconds) {
 }
 
 TEST_F(OnlineTest, LocalTurnIsSentAsDiceThenTheMoveRecord) {
-  opponentToMove();
-  send({GOO_MOVE, 1, 2, 12, 5});
-  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
-  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
-  ASSERT_TRUE(tap(Tap::Dice1));
+  playerOneRollsAfterTheOpponentsFirstMove();
   const auto dice = callsTo("doDice");
   ASSERT_EQ(dice.size(), 1u);
   EXPECT_EQ(dice[0].args[0].i, layer_->dice()[0]);
@@ -161,11 +165,7 @@ TEST_F(OnlineTest, LocalTurnIsSentAsDiceThenTheMoveRecord) {
 }
 
 TEST_F(OnlineTest, MoveTimeRunningOutLosesTheGame) {
-  opponentToMove();
-  send({GOO_MOVE, 1, 2, 12, 5});
-  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
-  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
-  ASSERT_TRUE(tap(Tap::Dice1));
+  playerOneRollsAfterTheOpponentsFirstMove();
   ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0; }, 30));
   ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 5; }, 420));
   const auto moves = callsTo("doMove");
