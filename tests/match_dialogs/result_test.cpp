@@ -2,6 +2,7 @@
 // flags, the review-prompt step counter in the save file, the host report,
 // and the window's buttons.
 #include <array>
+#include <utility>
 
 #include "dialogs_fixture.h"
 #include "platform/menu.h"
@@ -26,7 +27,17 @@ struct WinCase {
   std::vector<int8_t> board;  // player 1 about to bear off its last checker
   int hits;                   // player 2's checkers player 1 sent to the bar
   Flags flags;
+  bool player1White = false;  // the board's colours swapped
 };
+
+// The same position with the colours exchanged.
+std::vector<int8_t> swapColours(std::vector<int8_t> b) {
+  for (int loc = 1; loc <= 24; ++loc) {
+    if (b[loc] & kBlack) b[loc] = static_cast<int8_t>((b[loc] & 0x0F) | kWhite);
+    else if (b[loc] & kWhite) b[loc] = static_cast<int8_t>((b[loc] & 0x0F) | kBlack);
+  }
+  return b;
+}
 
 void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
@@ -34,12 +45,14 @@ class WinTest : public DialogsTest, public ::testing::WithParamInterface<WinCase
 
 TEST_P(WinTest, SetsTheFlagsAndReportsThem) {
   const WinCase& c = GetParam();
+  if (c.player1White) std::swap(ex_cPlayer1, ex_cPlayer2);
   startMatch(c.playType);
   probe().setHitCount(c.hits);
-  finishWithPlayer1(c.board.data());
+  finishWithPlayer1((c.player1White ? swapColours(c.board) : c.board).data());
   DialogsProbe p = probe();
   EXPECT_TRUE(p.resultWinAni()->isVisible());
-  EXPECT_TRUE(p.resultStoneB()->isVisible());  // player 1 is black
+  EXPECT_TRUE((c.player1White ? p.resultStoneW() : p.resultStoneB())->isVisible());  // the winner's
+  EXPECT_FALSE((c.player1White ? p.resultStoneB() : p.resultStoneW())->isVisible());
   EXPECT_FALSE(p.resultLose()->isVisible());
   EXPECT_FALSE(p.touchOn());
   EXPECT_FALSE(p.backKeyOn());
@@ -61,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"computer_gammon", 1, endgameBoard({{3, 15}}), 0, {0, 0, 1, 0, 1, 0}},
         WinCase{"computer_gammon_deep", 1, endgameBoard({{3, 14}, {25, 1}}), 5, {1, 0, 1, 0, 1, 1}},
         WinCase{"home_board_checker", 1, endgameBoard({{6, 14}, {20, 1}}), 4, {0, 0, 1, 0, 1, 1}},
-        WinCase{"two_players", 2, endgameBoard({{2, 15}}), 5, {1, 0, 0, 1, 1, 0}}),
+        WinCase{"two_players", 2, endgameBoard({{2, 15}}), 5, {1, 0, 0, 1, 1, 0}},
+        WinCase{"white_gammon_deep", 1, endgameBoard({{3, 14}, {22, 1}}), 0, {0, 0, 1, 0, 1, 1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every path that ends a game calls gamedone_proc; a second call (a hit
