@@ -26,7 +26,6 @@ constexpr int kMaxScore = 99999;
 
 bool isQuestion(int kind) { return kind == 6 || kind == 7; }
 bool isNotice(int kind) { return kind == 3 || kind == 5; }
-bool online() { return ex_cPlayType != 1 && ex_cPlayType != 2; }
 
 // Where a kind puts the window, its size and its text (window coordinates).
 struct DialogFrame {
@@ -42,6 +41,8 @@ DialogFrame frameFor(int kind) {
 }
 
 }  // namespace
+
+bool BoardLayer::onlineMatch() { return ex_cPlayType != 1 && ex_cPlayType != 2; }
 
 std::string BoardLayer::scoreText(int wins) {
   return std::to_string(std::min(wins, kMaxScore));
@@ -93,7 +94,7 @@ void BoardLayer::viewDlg(int kind) {
         m_pPopBack->setLocalZOrder(kPopBackOverPauseZ);
         m_pPauseMenu->setEnabled(false);
       }
-      if (!online()) doMiddleAdOn();
+      if (!onlineMatch()) doMiddleAdOn();
       break;
     case 11:
       if (m_pScoreLabel1) m_pScoreLabel1->setString(scoreText(ex_nPlayer1Win));
@@ -153,7 +154,7 @@ void BoardLayer::disappearDlg() {
 // A forfeit question closed without an answer (back key, NO, or replaced).
 void BoardLayer::closeQuestion() {
   if (!isQuestion(m_nDlgKind)) return;
-  if (!online()) doMiddleAdOff();
+  if (!onlineMatch()) doMiddleAdOff();
   disappearDlg();
 }
 
@@ -197,7 +198,7 @@ void BoardLayer::okTouched() {
 }
 
 void BoardLayer::noTouched() {
-  if (online() && m_nDlgKind == 11) {
+  if (onlineMatch() && m_nDlgKind == 11) {
     leaveMatch();
     disappearDlg();
   } else if (isQuestion(m_nDlgKind)) {

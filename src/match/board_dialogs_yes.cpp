@@ -10,7 +10,7 @@
 using namespace bg;
 
 void BoardLayer::yesTouched() {
-  const bool isOnline = ex_cPlayType != 1 && ex_cPlayType != 2;
+  const bool isOnline = onlineMatch();
   if (m_nDlgKind == 6) {
     disappearDlg();
     m_pPauseMenu->setVisible(false);

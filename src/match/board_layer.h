@@ -129,6 +129,7 @@ class BoardLayer : public bg::Layer {
   static bg::Size dialogTextBox(const bg::Size& window, float textY);
   static void fitDialogLabel(bg::Label* label, const bg::Size& window, float fontSize, float textY);
   static std::string scoreText(int wins);  // capped at 99999
+  static bool onlineMatch();  // play type 3 (and anything not 1 or 2)
   // --- end of the dialogs block ---
 
  private:

@@ -15,8 +15,6 @@ using namespace bg;
 
 namespace {
 
-bool online() { return ex_cPlayType != 1 && ex_cPlayType != 2; }
-
 // The review prompt is asked for after the second win ever: 0 -> 1 -> 5.
 void stepReviewCounter() {
   if (ex_cLocalWin >= 2) return;
@@ -52,14 +50,14 @@ void BoardLayer::setResultWindow(int lost) {
   m_nTick = 0;
   m_pResultBoard->setVisible(true);
   stopBackgroundMusic();
-  if (online()) m_pResultShareItem->setVisible(false);
+  if (onlineMatch()) m_pResultShareItem->setVisible(false);
   const bool blackToMove = B_Get_currentPlayer() == kBlack;
   trace::emit("result", lost ? "lose" : "win");
   if (lost) {
     playEffect("snd/defeat.ogg");
     (blackToMove ? m_pResultStoneW : m_pResultStoneB)->setVisible(true);
     m_pResultLose->setVisible(true);
-    if (online()) {
+    if (onlineMatch()) {
       ex_nPlayer1Lose += 1;
       doPlayResult();
       ex_nPlayer2Win += 1;
@@ -114,7 +112,7 @@ void BoardLayer::cb_resultbtn_touched(Node* sender) {
       break;
     case 1:
       disappearResultWindow();
-      if (online()) {
+      if (onlineMatch()) {
         backgammon_init(0);
         waitForNewOnlineGame();
         doMultiPlayStart();
