@@ -33,6 +33,11 @@ std::string BoardLayerProbe::offCount(bool black) const {
 void BoardLayerProbe::waitForWorker() const {
   if (l_->m_pWorker && l_->m_bAiPending) l_->m_pWorker->waitIdle();
 }
+std::string BoardLayerProbe::names() const {
+  return l_->m_pNameLabel1->getString() + "/" + l_->m_pNameLabel2->getString();
+}
+std::string BoardLayerProbe::noMoveText() const { return l_->m_pNoMoveLabel->getString(); }
+bool BoardLayerProbe::undoGreyShown() const { return l_->m_pUndoSprite->isVisible(); }
 bool BoardLayerProbe::undoOffered() const { return l_->m_pUndoMenu->isVisible(); }
 
 void BoardLayerProbe::setPosition(const int8_t board[28]) {

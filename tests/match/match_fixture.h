@@ -39,6 +39,11 @@ class BoardLayerProbe {
   int hitCount() const { return l_->m_nHitCount; }
   std::string offCount(bool black) const;
   bool undoOffered() const;
+  bool hasTutorial() const { return l_->m_pCourse && l_->m_pFinger && l_->m_pFingerUp[0]; }
+  bool hasCountdown() const { return l_->m_pDiceTime[0] != nullptr; }
+  std::string names() const;        // "name1/name2"
+  std::string noMoveText() const;
+  bool undoGreyShown() const;
   // Puts a position and the dice of the side to move in place (rules engine
   // and scene) and redraws, as between two turns.
   void setPosition(const int8_t board[28]);

@@ -1,0 +1,53 @@
+// What the construction reads from the settings: the tutorial rule, the
+// players' names, the online-only nodes and the language fallback.
+#include <filesystem>
+
+#include "match_fixture.h"
+#include "platform/director.h"
+#include "platform/scene.h"
+#include "settings/settings.h"
+
+struct Build {
+  int playType;
+  int level;
+  int tutorialSeen;     // ex_cTutorial before
+  bool tutorial;        // tutorial nodes built
+  int tutorialSeenAfter;
+  const char* names;
+};
+
+class Construction : public MatchTest, public ::testing::WithParamInterface<Build> {};
+
+TEST_P(Construction, FollowsTheSettings) {
+  const Build b = GetParam();
+  ex_cTutorial = static_cast<uint8_t>(b.tutorialSeen);
+  ex_cPlayType = static_cast<uint8_t>(b.playType);
+  ex_cLevel = static_cast<uint8_t>(b.level);
+  bg::Scene* scene = BoardLayer::createScene();
+  layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);
+  bg::Director::instance().runWithScene(scene);
+  frames(1);
+  EXPECT_EQ(probe().hasTutorial(), b.tutorial);
+  EXPECT_EQ(ex_cTutorial, b.tutorialSeenAfter);
+  EXPECT_EQ(probe().names(), b.names);
+  EXPECT_EQ(probe().hasCountdown(), b.playType == 3);
+  EXPECT_EQ(probe().workerThreaded(), b.playType == 1);
+  EXPECT_EQ(layer_->dlgKind(), 1);  // the first-player notice, every play type
+  EXPECT_TRUE(probe().undoGreyShown());
+  EXPECT_FALSE(probe().undoOffered());
+  EXPECT_FALSE(onScreen(BoardLayer::Tap::PauseButton));  // not during the opening
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Construction,
+    ::testing::Values(Build{1, 0, 1, true, 1, "Me/Level 1"},    // lowest level: always
+                      Build{1, 2, 0, true, 1, "Me/Level 3"},    // first time at another level: saved
+                      Build{1, 2, 1, false, 1, "Me/Level 3"},   // only once
+                      Build{2, 0, 0, false, 0, "Player1/Player2"},
+                      Build{3, 0, 0, false, 0, "Me/Opponent"}));
+
+TEST_F(MatchTest, UnknownLanguageCodeShowsTheEnglishNotice) {
+  ex_cLanguage = 9;
+  startMatch(2);
+  EXPECT_EQ(probe().noMoveText(), "No More Moves!");
+}
