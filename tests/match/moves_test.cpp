@@ -105,3 +105,28 @@ TEST_F(MatchTest, SecondFingerOnAnotherMarkerWhileACheckerMovesIsRefused) {
   EXPECT_TRUE(sameBoard(layer_->board()));
   EXPECT_EQ(g_cDice[1], 1);  // the 1 is still to play
 }
+
+TEST_F(MatchTest, FourDiceMoveAfterUndoingTwoHitsPlaysOnlyItsOwnSteps) {
+  // 2-2-2-2: the checker on 1 hits on 3 and 5 on its way to 7, then all is taken back.
+  playerOneToMove(2, boardOf({{1, 1}, {10, 1}, {20, 13}, {3, -1}, {5, -1}, {23, -13}}), 2, 2, 2, 2);
+  ASSERT_TRUE(tap(Tap::PointButton, 1));
+  ASSERT_TRUE(tap(Tap::Marker, 7));
+  ASSERT_TRUE(tickUntil([&] { return !layer_->animating() && probe().undoOffered(); }, 40));
+  EXPECT_EQ(layer_->board()[25], 2);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(tap(Tap::UndoButton));
+  EXPECT_EQ(layer_->board()[25], 0);
+  // The other checker's four steps; nothing of the earlier queue may follow them.
+  const auto moveSounds = [&] {
+    int n = 0;
+    for (const std::string& s : traced("sound")) n += s == "snd/move.ogg";
+    return n;
+  };
+  const int before = moveSounds();
+  ASSERT_TRUE(tap(Tap::PointButton, 10));
+  ASSERT_TRUE(tap(Tap::Marker, 18));
+  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer2; }, 40));
+  EXPECT_EQ(moveSounds() - before, 4);
+  EXPECT_EQ(layer_->board()[3], int8_t(kWhite | 1));
+  EXPECT_EQ(layer_->board()[5], int8_t(kWhite | 1));
+  EXPECT_EQ(layer_->board()[18], int8_t(kBlack | 1));
+}
