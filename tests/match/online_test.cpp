@@ -174,4 +174,21 @@ TEST_F(OnlineTest, MoveTimeRunningOutLosesTheGame) {
   EXPECT_EQ(layer_->gameState(), 2);
   ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 60));
   EXPECT_EQ(traced("result").back(), "lose");
+  // A result window left alone online leaves the match 6.1 s after it appeared.
+  ticks(60);
+  EXPECT_FALSE(layer_->leaving());
+  ticks(2);
+  EXPECT_TRUE(layer_->leaving());
+}
+
+TEST_F(OnlineTest, UnansweredRestartRequestLeavesTheMatch) {
+  opponentToMove();
+  send({GOO_RETRY});
+  ticks(2);
+  EXPECT_EQ(layer_->dlgKind(), 11);
+  EXPECT_EQ(ex_nPlayer1Win, 1);  // the opponent gave the game up
+  ticks(58);
+  EXPECT_FALSE(layer_->leaving());
+  ticks(3);
+  EXPECT_TRUE(layer_->leaving());
 }
