@@ -78,6 +78,23 @@ TEST_F(MatchTest, WhitePlayerOneTakesTheLowerTrayAndBlackStaysOnTheLeftOfThePane
   EXPECT_TRUE(onScreen(Tap::PointButton, 24) || layer_->dlgKind() == 3);
 }
 
+TEST_F(MatchTest, MiniDiceShowTheDiceOfEachDestination) {
+  playerOneToMove(2, boardOf({{1, 1}, {20, 14}, {23, -15}}), 3, 1);
+  ASSERT_TRUE(tap(Tap::PointButton, 1));
+  // Destinations 4 (3), 2 (1) and 5 (3 then 1): four mini dice in marker order.
+  const bg::Vec2 c = layer_->centre(0, 0);
+  const float y = geo::kMiniDiceUpperY;
+  const bg::Vec2 expected[4] = {{geo::pointX(4), y}, {geo::pointX(2), y},
+                                {geo::pointX(5) - 6.5f, y}, {geo::pointX(5) + 6.5f, y}};
+  const float face[4] = {24, 0, 24, 0};  // 12 x (value - 1)
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_TRUE(probe().miniDie(k)->isVisible()) << k;
+    EXPECT_EQ(probe().miniDie(k)->getPosition(), c + expected[k]) << k;
+    EXPECT_EQ(probe().miniDie(k)->getTextureRect().origin.x, face[k]) << k;
+  }
+  EXPECT_FALSE(probe().miniDie(4)->isVisible());
+}
+
 TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   startMatch(1, 1, 9);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));

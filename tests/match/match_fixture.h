@@ -28,6 +28,7 @@ class BoardLayerProbe {
     return black ? l_->m_pOffStoneB[k] : l_->m_pOffStoneW[k];
   }
   bg::Sprite* die(int k) const { return l_->m_pDice[k]; }
+  bg::Sprite* miniDie(int k) const { return l_->m_pMiniDice[k]; }
   bg::Color3B diceColour() const { return l_->m_diceColor; }
   bool touchOn() const;
   bool aiPending() const { return l_->m_bAiPending; }
