@@ -18,7 +18,11 @@ int infoRead() {
   // A short file leaves its missing fields 0.
   unsigned char bytes[kInfoSize] = {};
   std::fread(bytes, 1, kInfoSize, f);
+  // A read error (a directory in its place, a failing disk) is not a short file:
+  // it must not turn the sound off.
+  const bool failed = std::ferror(f) != 0;
   std::fclose(f);
+  if (failed) return 0;
   ex_cSound = bytes[0];
   ex_cAgree = bytes[1];
   ex_cLocalWin = bytes[2];

@@ -15,6 +15,9 @@ using bg::test::readBytes;
 using bg::test::ScratchDir;
 using bg::test::writeBytes;
 using Fields = std::array<int, 4>;  // sound, agree, local wins, tutorial
+// Where the save file is: a plain path, under a plain file (nothing can be opened),
+// or taken by a directory (opens, but cannot be read).
+enum Where { Plain, UnderAFile, ADirectory };
 
 Fields fields() { return {ex_cSound, ex_cAgree, ex_cLocalWin, ex_cTutorial}; }
 
@@ -43,30 +46,32 @@ TEST_F(SaveFileTest, ReadAndWriteFollowTheFourByteLayout) {
   struct Case {
     const char* name;
     std::optional<std::string> file;  // content before the start, none = no file
-    bool underAFile;                  // the directory is a plain file: nothing can be opened
+    Where where;
     int read;
     Fields after;  // settings after infoRead (they start as {1, 0, 0, 0})
     std::optional<std::string> written;  // file after infoWrite, none = write fails
   };
   const Case cases[] = {
-      {"first start", std::nullopt, false, 0, {1, 0, 0, 0}, std::string("\x01\x00\x00\x00", 4)},
-      {"one byte 00", std::string("\x00", 1), false, 1, {0, 0, 0, 0}, std::string(4, '\0')},
-      {"empty file turns sound off", std::string(), false, 1, {0, 0, 0, 0}, std::string(4, '\0')},
-      {"three bytes", std::string("\x01\x01\x05", 3), false, 1, {1, 1, 5, 0}, std::string("\x01\x01\x05\x00", 4)},
-      {"longer file is cut to four bytes", std::string("\x01\x02\x05\x01\xff\xff\xff", 7), false, 1,
+      {"first start", std::nullopt, Plain, 0, {1, 0, 0, 0}, std::string("\x01\x00\x00\x00", 4)},
+      {"one byte 00", std::string("\x00", 1), Plain, 1, {0, 0, 0, 0}, std::string(4, '\0')},
+      {"empty file turns sound off", std::string(), Plain, 1, {0, 0, 0, 0}, std::string(4, '\0')},
+      {"three bytes", std::string("\x01\x01\x05", 3), Plain, 1, {1, 1, 5, 0}, std::string("\x01\x01\x05\x00", 4)},
+      {"longer file is cut to four bytes", std::string("\x01\x02\x05\x01\xff\xff\xff", 7), Plain, 1,
        {1, 2, 5, 1}, std::string("\x01\x02\x05\x01", 4)},
-      {"values taken without range checks", std::string("\x07\xff\x09\x02", 4), false, 1, {7, 255, 9, 2},
+      {"values taken without range checks", std::string("\x07\xff\x09\x02", 4), Plain, 1, {7, 255, 9, 2},
        std::string("\x07\xff\x09\x02", 4)},
-      {"unwritable directory", std::nullopt, true, 0, {1, 0, 0, 0}, std::nullopt},
+      {"unwritable directory", std::nullopt, UnderAFile, 0, {1, 0, 0, 0}, std::nullopt},
+      {"unreadable file", std::nullopt, ADirectory, 0, {1, 0, 0, 0}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
     std::string path = dir.file("zavriInfo.dat");
-    if (c.underAFile) {
+    if (c.where == UnderAFile) {
       writeBytes(dir.file("plain"), "x");
       path = dir.file("plain/zavriInfo.dat");
     }
+    if (c.where == ADirectory) std::filesystem::create_directory(path);
     if (c.file) writeBytes(path, *c.file);
     g_strInfoName = path;
     setFields({1, 0, 0, 0});
