@@ -76,8 +76,8 @@ int B_Play_ai(uint8_t level) {
   std::memset(g_cAiMove, 0, sizeof g_cAiMove);
   g_nAiMoveCnt = 0;
   g_nLvl = level;
-  // Trial moves go through the turn's dice slots; the undo record is kept aside
-  // so the turn's bookkeeping is exactly as it was.
+  // Trial moves clear dice slots but write no undo record; the record is kept
+  // aside all the same, so the turn's bookkeeping comes back whatever a trial does.
   UndoState undo;
   undo.save();
   if (level == 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "ai/ai.h"
 #include "positions.h"
@@ -142,21 +143,72 @@ TEST(RandomPlayer, LaterCellsAreFavouredByTheReplacementRule) {
   EXPECT_NEAR(first[20] / double(runs), 0.5, 0.03);
 }
 
+// The same seed gives the same choice, another seed another one somewhere: the
+// computation draws from the game's generator and never reseeds it (a reseed
+// from the clock would make both seeds agree within the same second).
 TEST(AiSearch, ASetSeedReproducesTheChoice) {
   const auto positions = random_positions(40, 99);
   for (uint8_t level = 0; level <= 3; ++level) {
+    int differing = 0;
     for (const AiPosition& position : positions) {
-      int8_t first[8], second[8];
-      load_position(position);
-      game_seed(5);
-      B_Play_ai(level);
-      B_Find_AI_Move(first);
-      game_seed(5);
-      B_Play_ai(level);
-      B_Find_AI_Move(second);
+      int8_t first[8], second[8], other[8];
+      for (auto [seed, out] : {std::pair{5u, first}, {5u, second}, {6u, other}}) {
+        load_position(position);
+        game_seed(seed);
+        B_Play_ai(level);
+        B_Find_AI_Move(out);
+      }
       EXPECT_EQ(std::memcmp(first, second, 8), 0);
+      differing += std::memcmp(first, other, 8) != 0;
     }
+    EXPECT_GT(differing, 0) << "level " << int(level);
   }
 }
+
+// Each later candidate replaces the choice on one draw of the generator: an odd
+// draw for the random player's checkers, an even draw for a search value equal
+// to the best. The first two draws after the seed decide among three candidates.
+struct DrawRule {
+  const char* name;
+  uint8_t level;
+  int8_t board[kBoardCells];
+  int a, b;
+  int byte;           // the g_cAiMove byte that tells the candidates apart
+  int candidate[3];   // its value for each candidate, in the order they are tried
+  int replaceParity;  // a draw with this parity replaces the choice
+};
+
+const DrawRule kDrawRules[] = {
+    // Three lone checkers on 10, 15 and 20: the first move's source.
+    {"random_player_source", 0,
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 0, 0, 0, 0x41, 0, 0, 0, 0, 0x41, 0, 0, 0, 0x2F, 0, 0, 12},
+     2, 1, 0, {10, 15, 20}, 1},
+    // One checker with 2-1: entries [2], [1], [2, 1] all end on 7 with the same
+    // value; the first die played tells them apart.
+    {"search_equal_values", 1,
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2F, 0, 0, 14},
+     2, 1, 1, {2, 1, 2}, 0},
+};
+
+class DrawRuleCase : public ::testing::TestWithParam<DrawRule> {};
+
+TEST_P(DrawRuleCase, LaterCandidatesReplaceTheChoiceOnTheirDraw) {
+  const DrawRule& c = GetParam();
+  for (uint32_t seed = 0; seed < 64; ++seed) {
+    game_seed(seed);
+    const int draws[2] = {game_rand(), game_rand()};
+    int expected = c.candidate[0];
+    for (int k = 0; k < 2; ++k) {
+      if (draws[k] % 2 == c.replaceParity) expected = c.candidate[k + 1];
+    }
+    load_position(make_position(c.board, c.a, c.b));
+    game_seed(seed);
+    B_Play_ai(c.level);
+    EXPECT_EQ(g_cAiMove[c.byte], expected) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DrawRuleCase, ::testing::ValuesIn(kDrawRules),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

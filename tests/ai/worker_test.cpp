@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sched.h>
 #include <string>
 
 #include "ai/ai.h"
@@ -43,7 +44,7 @@ std::string direct_choice(const AiPosition& position, uint8_t level) {
 }
 
 TEST(AiWorker, RequestComputesOnTheWorkerAndTakeHandsTheResultOver) {
-  const AiPosition position = make_position(random_positions(1, 8)[0].board, 6, 5);
+  const AiPosition position = busy_position();
   const std::string expected = direct_choice(position, 3);
   AiWorker worker;
   ASSERT_TRUE(worker.threaded());
@@ -53,8 +54,8 @@ TEST(AiWorker, RequestComputesOnTheWorkerAndTakeHandsTheResultOver) {
   const RulesSnapshot before = RulesSnapshot::take();
   game_seed(3);
   worker.request(3);
-  worker.waitIdle();
-  ASSERT_TRUE(worker.poll());
+  // Polled while the worker computes, the way the match timer polls it.
+  while (!worker.poll()) sched_yield();
   EXPECT_TRUE(RulesSnapshot::take() == before);
   EXPECT_EQ(worker.take(moves), B_Find_AI_Move(moves));
   EXPECT_EQ(std::string(reinterpret_cast<char*>(moves), 8), expected);
