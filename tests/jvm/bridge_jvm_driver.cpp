@@ -77,10 +77,24 @@ JNIEXPORT void JNICALL Java_com_quellark_backgammon_BridgeDriver_callFromNativeT
   std::thread([] {
     doDice(1, 2, 3, 4);
     doToastMessage("한국어 русский");
+    doEtcLink();  // throws on a thread the JVM did not start
+    // A class not cached at load: found through the host's class loader, not the system's.
+    bg::hostCallVoid({"com/quellark/backgammon/BridgeDriver", "fromNative", "(I)V"}, {bg::HostArg::ofInt(3)});
     // A thread that never returns to Java keeps every local reference it leaks.
     const int8_t record[8] = {7, 6, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < 500; ++k) doMove(record, 8);
   }).join();
+}
+
+// Calls the host cannot answer: an unknown method, a known name with another
+// signature, an unknown class, an unknown query. Nothing may be left pending.
+JNIEXPORT jboolean JNICALL Java_com_quellark_backgammon_BridgeDriver_callMissing(JNIEnv*, jclass) {
+  using bg::HostArg;
+  bg::hostCallVoid({bg::kHostClass, "doNothingSuch", "()V"});
+  bg::hostCallVoid({bg::kHostClass, "doDice", "(I)V"}, {HostArg::ofInt(1)});
+  bg::hostCallVoid({"com/quellark/backgammon/NoSuchHost", "doDice", "(IIII)V"},
+                   {HostArg::ofInt(1), HostArg::ofInt(2), HostArg::ofInt(0), HostArg::ofInt(0)});
+  return bg::hostCallBool({bg::kHostClass, "ump_getNothingSuch", "()Z"}) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jboolean JNICALL Java_com_quellark_backgammon_BridgeDriver_consentOn(JNIEnv*, jclass) {

@@ -5,6 +5,7 @@ package com.quellark.backgammon;
 final class BridgeDriver {
     static native void callEveryHostMethod(String toast, String event);
     static native void callFromNativeThread();
+    static native boolean callMissing();       // the unknown query's answer
     static native boolean consentOn();
     static native boolean consentProcessEnd();
     static native byte[] hostGreeting(int n);  // UTF-8 bytes of the answer
@@ -16,4 +17,7 @@ final class BridgeDriver {
     static native int absorbedExceptions();
     static native void clearMessages();
     static native void resetState();
+
+    // Called back from a native thread, through a class reference not cached at load.
+    static void fromNative(int n) { Korvanthe.record("BridgeDriver.fromNative " + n); }
 }

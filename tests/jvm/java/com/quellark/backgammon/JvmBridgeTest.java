@@ -25,8 +25,10 @@ public final class JvmBridgeTest {
     public static void main(String[] args) throws Exception {
         System.loadLibrary("backgammon_jni");
         System.loadLibrary("bridge_jvm_driver");
+        hostClassesOnlyInTheirOwnLoader();
         outboundCalls();
         nativeThreadCalls();
+        missingMethods();
         languageAndCountry();
         inboundEdgeCases();
         concurrentProducers();
@@ -63,12 +65,33 @@ public final class JvmBridgeTest {
     }
 
     static void nativeThreadCalls() {
+        int before = BridgeDriver.absorbedExceptions();
         BridgeDriver.callFromNativeThread();
         List<String> calls = Korvanthe.takeCalls();
-        checkEq(502, calls.size(), "calls from a native thread");
-        checkEq(Arrays.asList("doDice 1 2 3 4", "doToastMessage 한국어 русский"), calls.subList(0, 2),
-                "calls from a thread the JVM did not start");
-        checkEq("doMove [7,6,0,0,0,0,0,0] 8", calls.get(501), "the last of many calls");
+        checkEq(504, calls.size(), "calls from a native thread");
+        checkEq(Arrays.asList("doDice 1 2 3 4", "doToastMessage 한국어 русский", "doEtcLink",
+                              "BridgeDriver.fromNative 3"),
+                calls.subList(0, Math.min(4, calls.size())), "calls from a thread the JVM did not start");
+        String last = calls.isEmpty() ? "" : calls.get(calls.size() - 1);
+        checkEq("doMove [7,6,0,0,0,0,0,0] 8", last, "the last of many calls");
+        checkEq(before + 1, BridgeDriver.absorbedExceptions(), "an exception on a native thread absorbed");
+    }
+
+    static void missingMethods() {
+        int before = BridgeDriver.absorbedExceptions();
+        check(!BridgeDriver.callMissing(), "a query the host does not have answers false");
+        checkEq(Arrays.asList(), Korvanthe.takeCalls(), "calls that find no method reach nothing");
+        checkEq(before, BridgeDriver.absorbedExceptions(), "a missing method is no host failure");
+    }
+
+    // The host's classes must be out of the system class loader's sight, as on a
+    // phone, so that a lookup from a native thread through it would fail.
+    static void hostClassesOnlyInTheirOwnLoader() {
+        try {
+            Class.forName("com.quellark.backgammon.Korvanthe", false, ClassLoader.getSystemClassLoader());
+            check(false, "the host class is visible to the system class loader (run through BridgeTestLauncher)");
+        } catch (ClassNotFoundException expected) {
+        }
     }
 
     static void languageAndCountry() {
