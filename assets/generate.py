@@ -97,7 +97,7 @@ def sound_jobs(out, work):
 
     def effect(name, voices, room):
         wav = os.path.join(snd, name + ".wav")
-        sounds.render(voices, wav, work, sounds.EFFECT_RMS_DB, room)
+        sounds.render(voices, wav, work, sounds.EFFECT_LOUDEST_DB, room)
         sounds.encode_ogg(wav, os.path.join(snd, name + ".ogg"))
 
     def song(name, voices, room, length):
@@ -157,7 +157,13 @@ def main():
         try:
             n, secs = build(args.out, work, args.jobs)
         except subprocess.CalledProcessError as e:
-            sys.stderr.write(f"asset generation failed: {' '.join(e.cmd)}\n{e.stderr.decode(errors='replace')}\n")
+            # the sound steps run shell strings with text output, the pictures argument lists with bytes
+            cmd = e.cmd if isinstance(e.cmd, str) else " ".join(e.cmd)
+            err = e.stderr.decode(errors="replace") if isinstance(e.stderr, bytes) else e.stderr or ""
+            sys.stderr.write(f"asset generation failed: {cmd}\n{err}\n")
+            return 1
+        except RuntimeError as e:  # a sound that clipped or cannot reach its loudness
+            sys.stderr.write(f"asset generation failed: {e}\n")
             return 1
         shutil.rmtree(os.path.join(work, "svg", "flag"), ignore_errors=True)
         print(f"assets: {n} files in {secs:.1f} s")

@@ -1,19 +1,26 @@
 """Sound effects and the two music loops, synthesised with sox and brought to one loudness.
 
 Every sound is a list of voices; a voice is a chain of sox synth segments (a note or a rest)
-played one after another. Voices are mixed, given a little room, then scaled so that their RMS
-level meets the target without the peak passing -1 dBFS.
+played one after another. Voices are mixed, given a little room, then scaled to one loudness
+without the peak passing -1 dBFS. An effect's loudness is the RMS of its loudest 100 ms (the
+whole sound when shorter): over a whole file, a long tail or the gaps of a rattle would pull the
+figure down and the sound would be pushed louder than its neighbours. A music loop plays on, so
+its RMS over the whole loop is its loudness.
 """
 
+import array
+import itertools
+import math
 import os
 import re
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
 
 RATE = 44100
-EFFECT_RMS_DB = -18.0
-MUSIC_RMS_DB = -21.0
+EFFECT_LOUDEST_DB = -15.0
+MUSIC_RMS_DB = -21.0   # the loudest 100 ms of either loop come out near -15 too
 PEAK_LIMIT_DB = -1.0
+WINDOW_S = 0.1
 
 
 def hz(note):
@@ -52,8 +59,20 @@ def _stats(path):
     return float(vals["Pk lev dB"]), float(vals["RMS lev dB"])
 
 
-def render(voices, wav_out, work, rms_target, room="", loop=None):
-    """Renders voices [(mix volume, [segments])] to a 16-bit mono wav at one loudness.
+def loudest_window_db(path):
+    """RMS level of the loudest WINDOW_S of a sound (the whole sound when shorter)."""
+    raw = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"], capture_output=True, check=True).stdout
+    s = array.array("f", raw)
+    k = min(len(s), int(WINDOW_S * RATE))
+    sums = [0.0, *itertools.accumulate(x * x for x in s)]
+    best = max(sums[i + k] - sums[i] for i in range(len(s) - k + 1))
+    return 10 * math.log10(max(best / k, 1e-12))
+
+
+def render(voices, wav_out, work, target_db, room="", loop=None):
+    """Renders voices [(mix volume, [segments])] to a 16-bit mono wav at the loudness target_db
+    (loudest window for an effect, whole-file RMS for a loop); fails when the peak limit would
+    leave it more than 0.5 dB short.
 
     loop: the loop's length in seconds. The voices are then played twice over through the room
     and only the second pass is kept, so the room's tail from the end of the loop already sounds
@@ -76,7 +95,11 @@ def render(voices, wav_out, work, rms_target, room="", loop=None):
     trim = f" trim {loop}" if loop else ""
     _run(f"sox {ins} -b 32 -e float {mixed} {room}{trim}", no_clipping=True)
     peak, rms = _stats(mixed)
-    gain = min(rms_target - rms, PEAK_LIMIT_DB - peak)
+    level = rms if loop else loudest_window_db(mixed)
+    gain, headroom = target_db - level, PEAK_LIMIT_DB - peak
+    if gain > headroom + 0.5:
+        raise RuntimeError(f"{wav_out}: {gain - headroom:.1f} dB short of {target_db} dB below the peak limit")
+    gain = min(gain, headroom)
     _run(f"sox {mixed} -b 16 {wav_out} gain {gain:.2f} dither", no_clipping=True)
     for _, p in parts:
         os.remove(p)
