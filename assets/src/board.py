@@ -150,16 +150,17 @@ def digits(cell_w, fill, outline, h=12):
     return doc(cell_w * 10, h, body)
 
 
-def glow_column(w, h, colour, edge, arrow=None, top=0):
+def glow_column(w, h, colour, edge, arrow=None, top=0, arrow_inset=26):
     """Translucent column laid over a point, bar or tray (selection and destination marks);
-    rows above top stay transparent."""
+    rows above top stay transparent. The chevron's centre sits arrow_inset rows in from the
+    edge it points at."""
     g = uid("gc")
     defs = lin(g, [(0, colour, 0.15), (0.5, colour, 0.42), (1, colour, 0.15)], 0, 0, 1, 0)
     body = (rrect(2, top + 2, w - 4, h - top - 4, 10, f"url(#{g})", edge, 3)
             + rrect(5, top + 5, w - 10, h - top - 10, 7, "none", "#ffffff", 1, 'stroke-opacity="0.5"'))
     if arrow:
         # A chevron pointing towards the row's edge, where the checker will land.
-        cy = 26 if arrow == "up" else h - 26
+        cy = arrow_inset if arrow == "up" else h - arrow_inset
         d = -8 if arrow == "up" else 8
         body += (f'<path d="M{w / 2 - 11} {cy - d / 1.5} L{w / 2} {cy + d} L{w / 2 + 11} {cy - d / 1.5}" '
                  f'fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')

@@ -86,10 +86,12 @@ PICTURES = [
      lambda: board.glow_column(48, 152, "#5fe36a", "#b8ffbf", "down")),
     ("ingame/move1.png", 48, 152, "match: destination marker, upper points",
      lambda: board.glow_column(48, 152, "#5fe36a", "#b8ffbf", "up")),
+    # The trays' count labels stand 14 in from the markers' outer ends (y -211 and 136): the
+    # chevrons keep clear of them.
     ("ingame/move2.png", 52, 150, "match: bear-off marker, lower tray (336, -150)",
-     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "down")),
+     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "down", arrow_inset=42)),
     ("ingame/move3.png", 52, 150, "match: bear-off marker, upper tray (336, 75)",
-     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "up")),
+     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "up", arrow_inset=42)),
     ("ingame/movetime.png", 136, 47, "match (online): move-time frame at (64, -38)", hud.move_time),
     ("ingame/movetime_gage.png", 112, 20, "match (online): move-time gauge, rect 112 x 20", hud.move_time_gauge),
     ("ingame/course.png", 700, 360, "match tutorial: player 1's road, at (0, -20)", hud.course),
