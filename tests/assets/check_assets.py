@@ -3,7 +3,7 @@
 the manifest:
 
 - every manifest picture exists with the manifest's pixel size (PNG and WEBP headers);
-- every manifest sound exists, is not silent and does not clip;
+- every manifest sound exists, is not silent and does not clip; a .wav holds 16-bit PCM;
 - every asset name written in the sources ("ingame/dice.png", "ingame/dice_ani0%d.png", ...)
   is in the manifest, printf patterns expanded over the values the manifest lists for them.
 
@@ -16,6 +16,7 @@ import re
 import struct
 import subprocess
 import sys
+import wave
 
 ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd)/[^"\s]*\.(?:png|webp|ogg|wav))"')
 SILENT_RMS_DB = -40.0
@@ -78,6 +79,14 @@ def sound_levels(path):
         return None
 
 
+def is_16bit_pcm(path):
+    try:
+        with wave.open(path) as w:  # reads PCM only: float or compressed data raise
+            return w.getsampwidth() == 2
+    except (wave.Error, EOFError):
+        return False
+
+
 def check_tree(files, root):
     errors = []
     for name, size in sorted(files.items()):
@@ -92,6 +101,8 @@ def check_tree(files, root):
                 errors.append(f"silent: {name} (RMS {levels[1]} dB)")
             elif levels[0] > CLIP_PEAK_DB:
                 errors.append(f"clips: {name} (peak {levels[0]} dB)")
+            elif name.endswith(".wav") and not is_16bit_pcm(path):
+                errors.append(f"not 16-bit PCM: {name}")
         else:
             want = tuple(int(v) for v in size.split("x"))
             got = image_size(path)

@@ -19,8 +19,8 @@ def png(path, w, h):
                 + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
-def sox(path, *synth):
-    subprocess.run(["sox", "-n", "-r", "22050", "-b", "16", path, "synth", *synth], check=True,
+def sox(path, *synth, sample=("-b", "16")):
+    subprocess.run(["sox", "-n", "-r", "22050", *sample, path, "synth", *synth], check=True,
                    stderr=subprocess.DEVNULL)
 
 
@@ -37,11 +37,13 @@ def main():
         sox(os.path.join(tree, "snd/dice.wav"), "0.3", "sine", "440", "gain", "-12")
         sox(os.path.join(tree, "snd/quiet.wav"), "0.3", "sine", "0")     # silent
         sox(os.path.join(tree, "snd/loud.wav"), "0.3", "square", "440", "gain", "6")  # clipped
+        sox(os.path.join(tree, "snd/float.wav"), "0.3", "sine", "440", "gain", "-12",
+            sample=("-b", "32", "-e", "float"))                       # not 16-bit
         with open(os.path.join(tmp, "manifest.txt"), "w") as f:
             f.write("%pattern ingame/dice_ani0%d.png 0-1\n"
                     "ingame/dice.png 390x68 dice\ningame/board.png 800x406 board\n"
                     "ingame/dice_ani00.png 96x129 roll\ningame/dice_ani01.png 96x129 roll\n"
-                    "snd/dice.wav - roll\nsnd/quiet.wav - x\nsnd/loud.wav - x\n")
+                    "snd/dice.wav - roll\nsnd/quiet.wav - x\nsnd/loud.wav - x\nsnd/float.wav - x\n")
         with open(os.path.join(src, "scene.cpp"), "w") as f:
             f.write('a("ingame/dice.png"); b("ingame/dice_ani0%d.png"); c("title/gone.png");\n'
                     'd("result/win_ani0%d.png"); e("snd/dice.wav");\n')
@@ -49,7 +51,7 @@ def main():
                             "--assets", tree, "--sources", src], capture_output=True, text=True)
     report = r.stdout
     expected = ["size: ingame/board.png", "missing: ingame/dice_ani01.png", "silent: snd/quiet.wav",
-                "clips: snd/loud.wav", "title/gone.png is not in the manifest",
+                "clips: snd/loud.wav", "not 16-bit PCM: snd/float.wav", "title/gone.png is not in the manifest",
                 "pattern result/win_ani0%d.png has no %pattern line"]
     wrong = [e for e in expected if e not in report]
     if r.returncode != 1 or wrong or report.count("\n") != len(expected) + 1:
