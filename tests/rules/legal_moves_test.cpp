@@ -27,6 +27,7 @@ const PutlocCase kPutlocCases[] = {
      {{3}, {3, 3}, {3, 3, 3}, {3, 3, 3, 3}}},
     {"doubles stop before a made point", {{2, 1}}, {{10, 2}}, true, {4, 4, 4, 4}, 2, {{4}}},
     {"doubles, three dice left", {{2, 1}}, {{20, 2}}, true, {0, 2, 2, 2}, 2, {{2}, {2, 2}, {2, 2, 2}}},
+    {"doubles, two dice left, at home", {{19, 1}, {20, 1}}, {{3, 1}}, true, {0, 0, 2, 2}, 19, {{2}, {2, 2}}},
     {"6-1: the 6 lands on a blot", {{1, 1}}, {{7, 1}, {20, 2}}, true, {6, 1, 0, 0}, 1, {{6}, {1}, {6, 1}}},
     {"6-1: the 1 lands on a blot", {{1, 1}}, {{2, 1}, {20, 2}}, true, {6, 1, 0, 0}, 1, {{6}, {1}, {1, 6}}},
     {"one single blocked: only the other path", {{1, 1}}, {{7, 2}, {20, 2}}, true, {6, 1, 0, 0}, 1, {{1}, {1, 6}}},
@@ -46,6 +47,8 @@ const PutlocCase kPutlocCases[] = {
     {"source is an empty point", {{1, 1}}, {{20, 2}}, true, {3, 1, 0, 0}, 5, {}},
     {"source is the opponent's point", {{1, 1}}, {{20, 2}}, true, {3, 1, 0, 0}, 20, {}},
     {"source is the opponent's bar", {{1, 1}}, {{kYouBar, 1}, {20, 2}}, true, {3, 1, 0, 0}, kYouBar, {}},
+    {"source beyond the cells", {{1, 1}}, {{20, 2}}, true, {3, 1, 0, 0}, 26, {}},
+    {"negative source", {{1, 1}}, {{20, 2}}, false, {3, 1, 0, 0}, -1, {}},
 };
 
 TEST(FindPutloc, EntriesPerPosition) {

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "rules/random.h"
 #include "rules/rules.h"
+#include "rules/turns.h"
 
 // A stack of checkers: a cell (1-24 point, or kMeBar / kYouBar) and how many.
 struct Stack {
@@ -63,3 +65,15 @@ struct RulesState {
   }
   bool operator==(const RulesState&) const = default;
 };
+
+inline bool game_over() { return g_cBoard[kMeTray] == 15 || g_cBoard[kYouTray] == 15; }
+
+// Rolls, plays one of the turns the roll allows, picked with the game's generator, and
+// passes the turn: a cheap way through many different positions.
+inline void play_random_turn(TurnList& turns) {
+  int8_t dice[4];
+  B_Get_dice(dice);
+  list_turns(turns);
+  B_Set_Board(turns.turns[game_rand() % turns.count].board);
+  B_Turn_currentPlayer();
+}

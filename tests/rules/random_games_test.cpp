@@ -54,15 +54,19 @@ bool play_random_entry() {
     return false;
   }
   EXPECT_EQ(before, RulesState::now()) << "B_Find_allmove changed the state";
+  // Every cell is asked, marked or not: each query's trials must be taken back exactly.
+  int8_t lists[kBoardCells][10];
+  int counts[kBoardCells] = {};
   int cells[kBoardCells];
   int n = 0;
-  for (int i = 0; i < kBoardCells; ++i) {
+  for (int i = 0; i <= kYouBar; ++i) {
+    counts[i] = B_Find_putloc(static_cast<int8_t>(i), lists[i]);
+    EXPECT_EQ(before, RulesState::now()) << "B_Find_putloc(" << i << ") changed the state";
     if (mask[i]) cells[n++] = i;
   }
   const int source = cells[pick(n)];
-  int8_t list[10];
-  const int entries = B_Find_putloc(static_cast<int8_t>(source), list);
-  EXPECT_EQ(before, RulesState::now()) << "B_Find_putloc changed the state";
+  const int8_t* list = lists[source];
+  const int entries = counts[source];
   if (entries == 0) return false;
   const int k = pick(entries);
   int cell = source;
@@ -109,7 +113,7 @@ TEST(RandomGames, EveryMoveKeepsThePositionSound) {
         }
         ASSERT_TRUE(listed) << "game " << game << " turn " << turn << ": a played turn list_turns missed";
       }
-      if (g_cBoard[kMeTray] == 15 || g_cBoard[kYouTray] == 15) {
+      if (game_over()) {
         ++finished;
         break;
       }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "position.h"
+#include "rules/random.h"
 #include "rules/turns.h"
 
 namespace {
@@ -146,6 +147,16 @@ void set_perft_position(const PerftCase& c) {
   }
 }
 
+std::set<Board> listed_boards() {
+  std::set<Board> boards;
+  for (int i = 0; i < g_list->count; ++i) {
+    Board b;
+    std::memcpy(b.data(), g_list->turns[i].board, kBoardCells);
+    boards.insert(b);
+  }
+  return boards;
+}
+
 TEST(Turns, DistinctFinalBoardsMatchBruteForce) {
   for (const PerftCase& c : kPerft) {
     set_perft_position(c);
@@ -162,12 +173,8 @@ TEST(Turns, DistinctFinalBoardsMatchBruteForce) {
     list_turns(*g_list);
     EXPECT_EQ(before, RulesState::now()) << c.name << ": globals changed";
     EXPECT_FALSE(g_list->overflow);
-    std::set<Board> found;
-    for (int i = 0; i < g_list->count; ++i) {
-      Board b;
-      std::memcpy(b.data(), g_list->turns[i].board, kBoardCells);
-      EXPECT_TRUE(found.insert(b).second) << c.name << ": board listed twice";
-    }
+    const std::set<Board> found = listed_boards();
+    EXPECT_EQ(static_cast<size_t>(g_list->count), found.size()) << c.name << ": a board listed twice";
     EXPECT_EQ(expected, found) << c.name;
     EXPECT_EQ(c.turns, g_list->count) << c.name;
   }
@@ -193,6 +200,43 @@ TEST(Turns, StepsReplayToTheirBoard) {
       g_nUndoCnt = 0;
     }
   }
+}
+
+// Every roll from the current position: the enumerator's boards against the brute force.
+void expect_every_roll_matches_brute_force(int game, int turn) {
+  Board start;
+  std::memcpy(start.data(), g_cBoard, kBoardCells);
+  const bool first = g_cCurrent == g_cMe;
+  for (int a = 1; a <= 6; ++a) {
+    for (int b = a; b <= 6; ++b) {
+      const int8_t more = static_cast<int8_t>(a == b ? a : 0);
+      B_Set_dice(static_cast<int8_t>(b), static_cast<int8_t>(a), more, more);
+      const std::vector<int> dice = a == b ? std::vector<int>{a, a, a, a} : std::vector<int>{a, b};
+      list_turns(*g_list);
+      ASSERT_EQ(BruteForce(first, kBlack, kWhite).finals(start, dice), listed_boards())
+          << "game " << game << " turn " << turn << " dice " << b << "-" << a;
+    }
+  }
+}
+
+// The table cannot reach every corner: positions of seeded random games (both sides
+// to move, bar, bearing off), every roll of each against the brute force.
+TEST(Turns, MatchBruteForceOverRandomGames) {
+  int positions = 0;
+  for (int game = 0; game < 20; ++game) {
+    game_seed(static_cast<uint32_t>(game));
+    B_Init_ready(kBlack, kWhite);
+    B_Set_first(game % 2 ? kWhite : kBlack);
+    for (int turn = 0; turn < 300 && !game_over(); ++turn) {
+      if (turn % 10 == 0) {
+        expect_every_roll_matches_brute_force(game, turn);
+        if (HasFatalFailure()) return;
+        ++positions;
+      }
+      play_random_turn(*g_list);
+    }
+  }
+  EXPECT_GT(positions, 50);
 }
 
 TEST(Turns, NothingToMoveIsOneEmptyTurn) {

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "backgammon-cli/position_id.h"
-#include "rules/random.h"
-#include "rules/turns.h"
+#include "rules/position.h"
 
 namespace {
 
@@ -64,12 +63,8 @@ TEST(PositionId, RoundTripOverRandomGames) {
   for (int game = 0; game < 20; ++game) {
     B_Init_ready(kWhite, kBlack);
     B_Set_first(kWhite);
-    for (int turn = 0; turn < 80 && g_cBoard[kMeTray] < 15 && g_cBoard[kYouTray] < 15; ++turn) {
-      int8_t dice[4];
-      B_Get_dice(dice);
-      list_turns(*turns);
-      B_Set_Board(turns->turns[game_rand() % turns->count].board);
-      B_Turn_currentPlayer();
+    for (int turn = 0; turn < 80 && !game_over(); ++turn) {
+      play_random_turn(*turns);
       for (bool firstOnRoll : {true, false}) {
         int8_t decoded[kBoardCells];
         const std::string id = position_id_encode(g_cBoard, g_cMe, g_cYou, firstOnRoll);
