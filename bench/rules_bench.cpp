@@ -58,6 +58,20 @@ void load(const Position& p) {
   B_Set_dice(p.dice[0], p.dice[1], p.dice[2], p.dice[3]);
 }
 
+// How many positions of a set have the mover on the bar or bearing off: the set's spread.
+void count_kinds(benchmark::State& state, const std::vector<Position>& set) {
+  int onBar = 0, bearingOff = 0;
+  for (const Position& p : set) {
+    load(p);
+    const bool first = g_cCurrent == g_cMe;
+    onBar += g_cBoard[first ? kMeBar : kYouBar] > 0;
+    bearingOff += first ? g_cMeLastLoc >= 19 : g_cYouLastLoc <= 6;
+  }
+  state.counters["positions"] = static_cast<double>(set.size());
+  state.counters["on_bar"] = onBar;
+  state.counters["bearing_off"] = bearingOff;
+}
+
 // One query of the match: the movable cells, then the destinations of each.
 void BM_LegalMoveQuery(benchmark::State& state) {
   const std::vector<Position>& set = state.range(0) ? positions().doubles : positions().plain;
@@ -76,7 +90,7 @@ void BM_LegalMoveQuery(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(queries);
-  state.counters["positions"] = static_cast<double>(set.size());
+  count_kinds(state, set);
 }
 BENCHMARK(BM_LegalMoveQuery)->Arg(0)->Arg(1)->ArgName("doubles");
 
@@ -107,6 +121,7 @@ void BM_ListTurns(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * set.size()));
   state.counters["turns_per_position"] =
       static_cast<double>(found) / static_cast<double>(state.iterations() * set.size());
+  count_kinds(state, set);
 }
 BENCHMARK(BM_ListTurns)->Arg(0)->Arg(1)->ArgName("doubles")->Unit(benchmark::kMicrosecond);
 
