@@ -56,6 +56,7 @@ TEST_F(HttpTest, AnswersByStatusRedirectAndScheme) {
       {"ok", "/hello", true, 200, "hello"},
       {"not found is a failure with its body", "/missing", false, 404, "no such page"},
       {"server error is a failure", "/broken", false, 500, "server fault"},
+      {"body cut short is a failure", "/cut", false, 200, nullptr},
       {"redirect followed", "/moved", true, 200, "hello"},
       {"redirect loop stops", "/loop", false, 302, nullptr},
       {"redirect to a file URL refused", "/to-file", false, 302, nullptr},
@@ -80,19 +81,50 @@ TEST_F(HttpTest, AnswersByStatusRedirectAndScheme) {
   EXPECT_TRUE(onMain_);
 }
 
-TEST_F(HttpTest, RefusedConnectionFails) {
-  // A bound socket that never listens: connecting to it is refused at once.
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  const Response r = fetch("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
-  ::close(fd);
-  EXPECT_FALSE(r.success);
-  EXPECT_EQ(r.status, 0);
+// A loopback socket that is bound, and listening with its queue full when `queueFull`.
+// Refused at once when not listening; otherwise the handshake is never answered.
+class DeadEndSocket {
+ public:
+  explicit DeadEndSocket(bool queueFull) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    if (!queueFull) return;
+    ::listen(fd_, 0);
+    // Never accepted: these take the one queue place and leave later handshakes unanswered.
+    for (int& filler : fillers_) {
+      filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    }
+  }
+  ~DeadEndSocket() {
+    for (int filler : fillers_) ::close(filler);
+    ::close(fd_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  int fillers_[2] = {-1, -1};
+  int port_ = 0;
+};
+
+TEST_F(HttpTest, ConnectionsThatGetNoAnswerFail) {
+  for (bool queueFull : {false, true}) {
+    SCOPED_TRACE(queueFull ? "handshake never answered: the connect time-out" : "refused");
+    DeadEndSocket socket(queueFull);
+    bg::http::Request request;
+    request.url = socket.url();
+    request.connectTimeoutSeconds = 1;  // the other limits stay far above the wait
+    const Response r = fetch(request);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.empty());
+  }
 }
 
 TEST_F(HttpTest, StalledServerTimesOut) {
@@ -163,7 +195,7 @@ TEST_F(HttpTest, ShutdownCancelsRunningRequestsWithoutCallBacks) {
   EXPECT_EQ(bg::http::inFlight(), 3);
   bg::http::shutdown();
   EXPECT_EQ(bg::http::inFlight(), 0);
-  bg::runMainQueue();
+  bg::Director::instance().step();  // a frame runs whatever was posted
   EXPECT_EQ(answered, 0);
   server_.releaseStalled();
   // The client starts again for the next request.

@@ -1,8 +1,10 @@
-// Drives the main queue the way the director's frames do, until a condition holds.
+// Runs director frames until a condition holds: posted call-backs arrive the way
+// they do in the game, inside a frame on the main thread.
 #pragma once
 #include <chrono>
 #include <functional>
 
+#include "platform/director.h"
 #include "platform/main_queue.h"
 
 namespace bg::test {
@@ -11,7 +13,7 @@ inline bool pumpUntil(const std::function<bool()>& done,
                       std::chrono::seconds limit = std::chrono::seconds(60)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    bg::runMainQueue();
+    bg::Director::instance().step();
     if (done()) return true;
     if (std::chrono::steady_clock::now() > end) return false;
     bg::waitForMainQueue(std::chrono::milliseconds(100));

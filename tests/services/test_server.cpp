@@ -49,6 +49,14 @@ TestServer::TestServer() {
       return sink.write(piece.data(), piece.size());
     });
   });
+  // 1000 bytes announced, the connection closed after 100.
+  server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset > 0) return false;
+      const std::string piece(100, 'c');
+      return sink.write(piece.data(), piece.size());
+    });
+  });
   // 9 MiB announced up front.
   server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(9u << 20, 'x'), "application/octet-stream");
