@@ -203,6 +203,10 @@ SOUNDS = {
 }
 MUSIC = {"titlemenu": "title scene music (loop)", "ingame": "match music (loop)"}
 
+# Sheets the game cuts into cells side by side: (path, cell width, cell height, cells).
+SHEETS = [("ingame/dice.png", 65, 68, 6), ("ingame/dice_mini.png", 12, 12, 6),
+          ("ingame/objectnum_w.png", 8, 12, 10), ("ingame/objectnum_b.png", 9, 12, 10)]
+
 # Printf-style names the game builds, with the values it fills in.
 PATTERNS = [("ingame/dice_ani0%d.png", "0-7"), ("ingame/dice_time%d.png", "1-5"),
             ("result/win_ani0%d.png", "0-5"), ("setting/level0%d.png", "0-4"),

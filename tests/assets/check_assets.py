@@ -4,6 +4,7 @@ the manifest:
 
 - every manifest picture exists with the manifest's pixel size (PNG and WEBP headers);
 - every manifest sound exists, is not silent and does not clip; a .wav holds 16-bit PCM;
+- every sheet the game cuts into cells ("%sheet" lines) has a picture in each cell, centred on it;
 - every asset name written in the sources ("ingame/dice.png", "ingame/dice_ani0%d.png", ...)
   is in the manifest, printf patterns expanded over the values the manifest lists for them.
 
@@ -17,6 +18,7 @@ import struct
 import subprocess
 import sys
 import wave
+import zlib
 
 ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd)/[^"\s]*\.(?:png|webp|ogg|wav))"')
 SILENT_RMS_DB = -40.0
@@ -24,7 +26,7 @@ CLIP_PEAK_DB = -0.1
 
 
 def read_manifest(path):
-    files, patterns = {}, {}
+    files, patterns, sheets = {}, {}, {}
     with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.strip()
@@ -34,9 +36,13 @@ def read_manifest(path):
                 _, name, values = line.split(" ", 2)
                 patterns[name] = expand_values(values)
                 continue
+            if line.startswith("%sheet "):
+                _, name, cell, count = line.split()
+                sheets[name] = (int(cell.split("x")[0]), int(count))
+                continue
             name, size, _ = (line.split(" ", 2) + [""])[:3]
             files[name] = size
-    return files, patterns
+    return files, patterns, sheets
 
 
 def expand_values(spec):
@@ -63,6 +69,66 @@ def image_size(path):
         if chunk == b"VP8X":
             return int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1
     return None
+
+
+def opaque_columns(path):
+    """Which columns of an 8-bit RGBA PNG hold any pixel that is not fully transparent;
+    None for any other kind of file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    pos, idat, head = 8, b"", None
+    while pos + 8 <= len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    if not head or head[2:5] != (8, 6, 0) or head[6] != 0:
+        return None
+    w, h = head[:2]
+    raw, stride = zlib.decompress(idat), w * 4
+    cols, prev = [False] * w, bytearray(stride)
+    for y in range(h):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        for x in range(w):
+            cols[x] = cols[x] or line[4 * x + 3] > 0
+        prev = line
+    return cols
+
+
+def check_sheets(sheets, root):
+    """Each cell's picture must be there and centred on the cell (within 1.5 px), so that the
+    game's cut at cell width times the value finds it."""
+    errors = []
+    for name, (cell_w, count) in sorted(sheets.items()):
+        path = os.path.join(root, name)
+        cols = opaque_columns(path) if os.path.isfile(path) else None
+        if cols is None:
+            errors.append(f"sheet: {name} is not an RGBA PNG")
+            continue
+        for k in range(count):
+            used = [x for x in range(k * cell_w, min((k + 1) * cell_w, len(cols))) if cols[x]]
+            if not used:
+                errors.append(f"sheet: {name} cell {k} is empty")
+            elif abs((used[0] + used[-1]) / 2 - (k * cell_w + (cell_w - 1) / 2)) > 1.5:
+                errors.append(f"sheet: {name} cell {k} is off centre (columns {used[0]}-{used[-1]})")
+    return errors
 
 
 def sound_levels(path):
@@ -146,8 +212,9 @@ def main():
     ap.add_argument("--assets", required=True)
     ap.add_argument("--sources", nargs="*", default=[])
     args = ap.parse_args()
-    files, patterns = read_manifest(args.manifest)
-    errors = check_tree(files, args.assets) + check_sources(files, patterns, args.sources)
+    files, patterns, sheets = read_manifest(args.manifest)
+    errors = (check_tree(files, args.assets) + check_sheets(sheets, args.assets)
+              + check_sources(files, patterns, args.sources))
     for e in errors:
         print(e)
     print(f"{len(files)} manifest entries, {len(errors)} problems")

@@ -10,10 +10,12 @@ import tempfile
 import zlib
 
 
-def png(path, w, h):
+def png(path, w, h, opaque=()):
+    """Transparent RGBA picture; the columns in opaque are solid white."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    raw = b"".join(b"\0" + b"\0\0\0\0" * w for _ in range(h))
+    row = b"".join(b"\xff\xff\xff\xff" if x in opaque else b"\0\0\0\0" for x in range(w))
+    raw = b"".join(b"\0" + row for _ in range(h))
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
@@ -34,13 +36,16 @@ def main():
         png(os.path.join(tree, "ingame/dice.png"), 390, 68)
         png(os.path.join(tree, "ingame/board.png"), 800, 400)            # wrong height
         png(os.path.join(tree, "ingame/dice_ani00.png"), 96, 129)        # dice_ani01 missing
+        # three 12 x 12 cells: the first centred, the second drawn 3 px left, the third empty
+        png(os.path.join(tree, "ingame/dice_mini.png"), 36, 12, set(range(1, 11)) | set(range(12, 18)))
         sox(os.path.join(tree, "snd/dice.wav"), "0.3", "sine", "440", "gain", "-12")
         sox(os.path.join(tree, "snd/quiet.wav"), "0.3", "sine", "0")     # silent
         sox(os.path.join(tree, "snd/loud.wav"), "0.3", "square", "440", "gain", "6")  # clipped
         sox(os.path.join(tree, "snd/float.wav"), "0.3", "sine", "440", "gain", "-12",
             sample=("-b", "32", "-e", "float"))                       # not 16-bit
         with open(os.path.join(tmp, "manifest.txt"), "w") as f:
-            f.write("%pattern ingame/dice_ani0%d.png 0-1\n"
+            f.write("%pattern ingame/dice_ani0%d.png 0-1\n%sheet ingame/dice_mini.png 12x12 3\n"
+                    "ingame/dice_mini.png 36x12 mini dice\n"
                     "ingame/dice.png 390x68 dice\ningame/board.png 800x406 board\n"
                     "ingame/dice_ani00.png 96x129 roll\ningame/dice_ani01.png 96x129 roll\n"
                     "snd/dice.wav - roll\nsnd/quiet.wav - x\nsnd/loud.wav - x\nsnd/float.wav - x\n")
@@ -51,7 +56,9 @@ def main():
                             "--assets", tree, "--sources", src], capture_output=True, text=True)
     report = r.stdout
     expected = ["size: ingame/board.png", "missing: ingame/dice_ani01.png", "silent: snd/quiet.wav",
-                "clips: snd/loud.wav", "not 16-bit PCM: snd/float.wav", "title/gone.png is not in the manifest",
+                "clips: snd/loud.wav", "not 16-bit PCM: snd/float.wav",
+                "sheet: ingame/dice_mini.png cell 1 is off centre", "sheet: ingame/dice_mini.png cell 2 is empty",
+                "title/gone.png is not in the manifest",
                 "pattern result/win_ani0%d.png has no %pattern line"]
     wrong = [e for e in expected if e not in report]
     if r.returncode != 1 or wrong or report.count("\n") != len(expected) + 1:
