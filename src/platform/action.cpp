@@ -9,12 +9,6 @@ namespace bg {
 namespace {
 // Summed float frame times land a hair under a duration.
 constexpr double kSlack = 1e-6;
-
-template <class T>
-T* autoreleased(T* obj) {
-  obj->autorelease();
-  return obj;
-}
 }  // namespace
 
 void Action::start(Node* target) {
@@ -27,11 +21,9 @@ void Action::stop() { target_ = nullptr; }
 void IntervalAction::start(Node* target) {
   Action::start(target);
   elapsed_ = 0;
-  first_ = true;
 }
 
 float IntervalAction::step(float dt) {
-  first_ = false;
   elapsed_ += dt;
   if (duration_ <= 0) {
     update(1);

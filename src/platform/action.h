@@ -51,7 +51,6 @@ class IntervalAction : public Action {
  protected:
   float duration_;
   double elapsed_ = 0;
-  bool first_ = true;
 };
 
 class MoveTo : public IntervalAction {

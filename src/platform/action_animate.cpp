@@ -20,9 +20,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
   std::vector<SpriteFrame*> kept;
   for (SpriteFrame* f : frames)
     if (f) kept.push_back(f);
-  auto* a = new Animation(std::move(kept), delay, loops);
-  a->autorelease();
-  return a;
+  return autoreleased(new Animation(std::move(kept), delay, loops));
 }
 
 Animate::Animate(Animation* a)
@@ -33,10 +31,7 @@ Animate::Animate(Animation* a)
 Animate::~Animate() { animation_->release(); }
 
 Animate* Animate::create(Animation* animation) {
-  if (!animation) return nullptr;
-  auto* a = new Animate(animation);
-  a->autorelease();
-  return a;
+  return animation ? autoreleased(new Animate(animation)) : nullptr;
 }
 
 Action* Animate::clone() const { return create(animation_); }

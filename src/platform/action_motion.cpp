@@ -5,13 +5,6 @@
 #include "platform/node.h"
 
 namespace bg {
-namespace {
-template <class T>
-T* autoreleased(T* obj) {
-  obj->autorelease();
-  return obj;
-}
-}  // namespace
 
 MoveTo* MoveTo::create(float d, Vec2 to) { return autoreleased(new MoveTo(d, to)); }
 Action* MoveTo::clone() const { return create(duration_, to_); }

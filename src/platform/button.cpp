@@ -85,11 +85,8 @@ bool Button::began(const Touch& t) {
 
 void Button::moved(const Touch& t) {
   // Scale back while testing so the press zoom does not widen the box.
-  bool wasPressed = pressed_;
   setPressed(false);
-  bool inside = hitTest(t.location);
-  (void)wasPressed;
-  setPressed(inside);
+  setPressed(hitTest(t.location));
   report(TouchPhase::Moved);
 }
 

@@ -70,7 +70,8 @@ class Director {
   void stopDrawing();
   void startDrawing();
   bool isDrawing() const { return drawing_; }
-  // Ends the application: the loop stops and the scene is released.
+  // Ends the application: pollEvents reports false, and the loop that runs
+  // the game stops and shuts the director down.
   void end();
   bool isEnding() const { return ending_; }
 
@@ -85,8 +86,6 @@ class Director {
   // Reads window events into the input queue and the application's hooks;
   // false once the window was closed or end() was called.
   bool pollEvents(Application* app);
-  // open + onLaunch + the 60 Hz loop until the end. Returns an exit code.
-  int runMainLoop(Application& app, const WindowOptions& options);
   void setWindowSize(int width, int height);
   void setFullscreen(bool on);
   void toggleFullscreen();

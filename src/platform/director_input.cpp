@@ -1,5 +1,4 @@
-// The director's input queue and the desktop loop around it.
-#include <algorithm>
+// The director's input queue and the window's events that feed it.
 
 #include "platform/application.h"
 #include "platform/backend/backend.h"
@@ -83,26 +82,6 @@ bool Director::pollEvents(Application* app) {
     }
   }
   return !ending_;
-}
-
-int Director::runMainLoop(Application& app, const WindowOptions& options) {
-  if (!renderer_ && !open(options)) return 1;
-  if (!app.onLaunch()) {
-    shutdown();
-    return 1;
-  }
-  double last = backend::nowSeconds();
-  while (pollEvents(&app)) {
-    double now = backend::nowSeconds();
-    // A stall (debugger, suspended laptop) must not fast-forward the game.
-    float dt = float(std::clamp(now - last, 0.0, 0.25));
-    last = now;
-    step(dt);
-    double spare = frameInterval_ - (backend::nowSeconds() - now);
-    if (spare > 0) backend::sleepSeconds(spare);
-  }
-  shutdown();
-  return 0;
 }
 
 void Director::setWindowSize(int width, int height) { backend::setWindowSize(width, height); }

@@ -2,16 +2,7 @@
 
 namespace bg {
 
-TouchListener* TouchListener::create() {
-  auto* l = new TouchListener;
-  l->autorelease();
-  return l;
-}
-
-KeyListener* KeyListener::create() {
-  auto* l = new KeyListener;
-  l->autorelease();
-  return l;
-}
+TouchListener* TouchListener::create() { return autoreleased(new TouchListener); }
+KeyListener* KeyListener::create() { return autoreleased(new KeyListener); }
 
 }  // namespace bg

@@ -34,27 +34,26 @@ void drain();
 int pending();
 }  // namespace autorelease_pool
 
-// Runs `obj->init(args...)`; on success autoreleases and returns it, otherwise
-// deletes it and returns null. The usual body of a static create().
-template <class T, class... Args>
-T* createAutoreleased(T* obj, Args&&... args) {
-  if (obj && obj->init(static_cast<Args&&>(args)...)) {
-    obj->autorelease();
-    return obj;
-  }
-  delete obj;
-  return nullptr;
+// Hands a new object's first reference to the pool; returns it typed.
+template <class T>
+T* autoreleased(T* obj) {
+  obj->autorelease();
+  return obj;
 }
 
 // Autoreleases obj when its set-up succeeded, otherwise deletes it; returns obj or null.
 template <class T>
 T* keepIf(T* obj, bool ok) {
-  if (ok) {
-    obj->autorelease();
-    return obj;
-  }
+  if (ok) return autoreleased(obj);
   delete obj;
   return nullptr;
+}
+
+// Runs `obj->init(args...)`; keeps the object as keepIf does. The usual body
+// of a static create().
+template <class T, class... Args>
+T* createAutoreleased(T* obj, Args&&... args) {
+  return obj ? keepIf(obj, obj->init(static_cast<Args&&>(args)...)) : nullptr;
 }
 
 }  // namespace bg

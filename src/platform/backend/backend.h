@@ -53,7 +53,4 @@ void setWindowSize(int width, int height);
 void setFullscreen(bool on);
 bool isFullscreen();
 
-double nowSeconds();
-void sleepSeconds(double s);
-
 }  // namespace bg::backend

@@ -1,4 +1,4 @@
-// Window events, window size and full screen, and the clock.
+// Window events, window size and full screen.
 #include <SDL.h>
 
 #include "platform/backend/backend.h"
@@ -121,12 +121,6 @@ void setFullscreen(bool on) {
 bool isFullscreen() {
   SDL_Window* w = currentWindow();
   return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
-
-double nowSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
-
-void sleepSeconds(double s) {
-  if (s > 0) SDL_Delay(Uint32(s * 1000));
 }
 
 }  // namespace bg::backend
