@@ -94,7 +94,8 @@ void Label::updateTexture() {
 
 void Label::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
   if (textureScale_ != Director::instance().pixelScale()) updateTexture();
-  if (!texture_ || opacity == 0) return;
+  GpuTexture* gpu = texture_ && opacity > 0 ? texture_->gpu(renderer) : nullptr;
+  if (!gpu) return;
   Size box = getContentSize();
   Size text = texture_->size() / textureScale_;
   float x = 0, y = 0;
@@ -109,7 +110,7 @@ void Label::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
   if (valign_ == VAlign::Top) y = box.height - text.height;
   else if (valign_ == VAlign::Center) y = (box.height - text.height) / 2;
   Color3B c = getColor();
-  renderer.drawQuad(texture_->gpu(renderer), world * Transform{1, 0, 0, 1, x, y}, text, Rect(0, 0, 1, 1),
+  renderer.drawQuad(gpu, world * Transform{1, 0, 0, 1, x, y}, text, Rect(0, 0, 1, 1),
                     {c.r, c.g, c.b, opacity});
 }
 

@@ -26,7 +26,8 @@ bool NineSliceSprite::init(const std::string& file, const Rect& source, const Re
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
-  if (opacity == 0) return;
+  GpuTexture* gpu = opacity == 0 ? nullptr : texture_->gpu(renderer);
+  if (!gpu) return;
   const Size size = getContentSize();
   float tw = float(texture_->width()), th = float(texture_->height());
   // Source columns and rows in image pixels (y down), and where they go (y up).
@@ -40,7 +41,6 @@ void NineSliceSprite::draw(Renderer& renderer, const Transform& world, uint8_t o
   float dy[4] = {size.height, size.height - top * fy, bottom * fy, 0};
   Color3B c = getColor();
   Color4B tint{c.r, c.g, c.b, opacity};
-  GpuTexture* gpu = texture_->gpu(renderer);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float w = dx[col + 1] - dx[col], h = dy[row] - dy[row + 1];

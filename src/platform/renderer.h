@@ -34,7 +34,8 @@ class Renderer {
   void setDesignSize(Size s) { designSize_ = s; }
   Size designSize() const { return designSize_; }
 
-  // The renderer's copy of an image; the deleter frees it.
+  // The renderer's copy of an image, null when it cannot take it (nodes then
+  // draw nothing); destroy frees it.
   virtual GpuTexture* upload(const Image& image) = 0;
   virtual void destroy(GpuTexture* texture) = 0;
 

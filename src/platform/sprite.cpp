@@ -79,12 +79,14 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
   if (!texture_ || opacity == 0) return;
+  GpuTexture* gpu = texture_->gpu(renderer);
+  if (!gpu) return;  // the renderer refused the image: nothing, rather than a solid box
   float tw = float(texture_->width()), th = float(texture_->height());
   Rect uv(rect_.minX() / tw, rect_.minY() / th, rect_.size.width / tw, rect_.size.height / th);
   if (flipX_) uv = Rect(uv.maxX(), uv.minY(), -uv.size.width, uv.size.height);
   if (flipY_) uv = Rect(uv.minX(), uv.maxY(), uv.size.width, -uv.size.height);
   Color3B c = getColor();
-  renderer.drawQuad(texture_->gpu(renderer), world, getContentSize(), uv, {c.r, c.g, c.b, opacity});
+  renderer.drawQuad(gpu, world, getContentSize(), uv, {c.r, c.g, c.b, opacity});
 }
 
 }  // namespace bg

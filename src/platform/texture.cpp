@@ -11,10 +11,7 @@ namespace bg {
 Texture::Texture(Image image) : image_(std::move(image)) {}
 
 Texture* Texture::create(Image image) {
-  if (image.empty()) return nullptr;
-  auto* t = new Texture(std::move(image));
-  t->autorelease();
-  return t;
+  return image.empty() ? nullptr : autoreleased(new Texture(std::move(image)));
 }
 
 Texture::~Texture() {
@@ -23,7 +20,7 @@ Texture::~Texture() {
 }
 
 GpuTexture* Texture::gpu(Renderer& renderer) {
-  if (gpu_ && gpuOwner_ == renderer.serial()) return gpu_;
+  if (gpuOwner_ == renderer.serial()) return gpu_;  // a refusal is not retried every frame
   if (gpu_)
     if (Renderer* old = Renderer::live(gpuOwner_)) old->destroy(gpu_);
   gpu_ = renderer.upload(image_);
@@ -83,10 +80,7 @@ SpriteFrame::SpriteFrame(Texture* t, const Rect& r) : texture_(t), rect_(r) { te
 SpriteFrame::~SpriteFrame() { texture_->release(); }
 
 SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
-  if (!texture) return nullptr;
-  auto* f = new SpriteFrame(texture, rect);
-  f->autorelease();
-  return f;
+  return texture ? autoreleased(new SpriteFrame(texture, rect)) : nullptr;
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {

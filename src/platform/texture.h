@@ -30,7 +30,7 @@ class Texture : public Object {
   int height() const { return image_.height; }
   Size size() const { return {float(image_.width), float(image_.height)}; }
   const Image& image() const { return image_; }
-  // The renderer's copy, made on first use.
+  // The renderer's copy, made on first use; null when the renderer refused it.
   GpuTexture* gpu(Renderer& renderer);
   const std::string& path() const { return path_; }
   void setPath(const std::string& p) { path_ = p; }

@@ -1,6 +1,7 @@
 // What reaches the pixels: draw order, exact-fit mapping, tint and opacity,
 // texture rectangles, nine-slice frames, and a screenshot to look at.
 #include <filesystem>
+#include <memory>
 
 #include "engine_fixture.h"
 #include "platform/action.h"
@@ -20,6 +21,27 @@ bg::Sprite* at(bg::Node* parent, const char* file, bg::Vec2 p, int z) {
   parent->addChild(s, z);
   return s;
 }
+
+// A renderer that takes no image (an image past a graphics card's size limit),
+// counting what it is asked.
+class RefusingRenderer : public bg::Renderer {
+ public:
+  int pixelWidth() const override { return 800; }
+  int pixelHeight() const override { return 480; }
+  bg::GpuTexture* upload(const bg::Image&) override {
+    ++uploads;
+    return nullptr;
+  }
+  void destroy(bg::GpuTexture*) override {}
+  void beginFrame(bg::Color4B) override {}
+  void drawTriangles(bg::GpuTexture* texture, const bg::Vertex*, int, const int*, int) override {
+    (texture ? textured : solid) += 1;
+  }
+  void endFrame() override {}
+  bg::Image readPixels() override { return {}; }
+  bool savePng(const std::string&) override { return false; }
+  int uploads = 0, textured = 0, solid = 0;
+};
 }  // namespace
 
 TEST_F(EngineTest, ChildrenDrawInZOrderThenInTheOrderTheyWereAdded) {
@@ -86,6 +108,10 @@ TEST_F(EngineTest, TintAndCascadedOpacityReachThePixels) {
   auto* child = bg::Sprite::create("green.png");
   child->setPosition(20, 60);  // above the parent, in its space
   parent->addChild(child);
+  auto* alone = at(scene, "red.png", {500, 100}, 0);
+  alone->setOpacity(128);
+  alone->setCascadeOpacity(false);
+  at(alone, "green.png", {20, 60}, 0);
   director.runWithScene(scene);
   director.step();
   bg::Color4B g = pixelAt({100, 100});
@@ -94,6 +120,8 @@ TEST_F(EngineTest, TintAndCascadedOpacityReachThePixels) {
   EXPECT_NEAR(pixelAt({118, 100}).r, 166, 3) << "scaled 4x: 40 units wide";
   EXPECT_NEAR(pixelAt({300, 100}).r, 128, 4);
   EXPECT_NEAR(pixelAt({300, 150}).g, 128, 4) << "the child fades with its parent";
+  EXPECT_NEAR(pixelAt({500, 100}).r, 128, 4);
+  EXPECT_EQ(pixelAt({500, 150}).g, 255) << "without cascading the child keeps its own opacity";
 }
 
 TEST_F(EngineTest, TextureRectanglesAndNineSliceFrames) {
@@ -150,6 +178,23 @@ TEST_F(EngineTest, WebpLoadsAndMissingOrBrokenImagesGiveNull) {
   EXPECT_EQ(keep->getContentSize(), bg::Size(40, 20));
 }
 
+TEST_F(EngineTest, AnImageTheRendererRefusesDrawsNothingInsteadOfASolidBox) {
+  auto owned = std::make_unique<RefusingRenderer>();
+  RefusingRenderer* r = owned.get();
+  director.setRenderer(std::move(owned));
+  auto* scene = bg::Scene::create();
+  scene->addChild(bg::ColorLayer::create({0, 0, 80, 255}));
+  at(scene, "red.png", {100, 100}, 0);
+  auto* frame = bg::NineSliceSprite::create("frame.png", bg::Rect(0, 0, 48, 48), bg::Rect(18, 18, 12, 12));
+  scene->addChild(frame);
+  scene->addChild(bg::Label::create("text", "Arial", 20));
+  director.runWithScene(scene);
+  director.advance(3);
+  EXPECT_EQ(r->solid, 3) << "only the colour layer, once a frame";
+  EXPECT_EQ(r->textured, 0);
+  EXPECT_EQ(r->uploads, 3) << "each image is offered once, not every frame";
+}
+
 TEST_F(EngineTest, AScreenshotOfASmallSceneIsSaved) {
   auto* scene = bg::Scene::create();
   scene->addChild(bg::ColorLayer::create({30, 90, 50, 255}));
@@ -204,4 +249,6 @@ TEST_F(EngineTest, AWindowDrawsResizesAndTogglesFullScreenOnTheDummyDriver) {
   EXPECT_TRUE(director.isFullscreen());
   director.toggleFullscreen();
   EXPECT_FALSE(director.isFullscreen());
+  director.end();
+  EXPECT_FALSE(director.pollEvents(nullptr)) << "the game loop stops";
 }
