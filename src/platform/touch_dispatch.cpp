@@ -38,9 +38,13 @@ std::vector<L*> frontMostFirst(Scene* scene, const std::vector<L*>& (Node::*of)(
 
 bool live(const TouchListener* l) { return l->isEnabled() && l->owner() && l->owner()->isRunning(); }
 
+void follow(int id, TouchPhase phase, Vec2 p);
+
 void began(Scene* scene, int id, Vec2 p) {
-  auto old = claims().find(id);
-  if (old != claims().end()) releaseAll(old->second.listeners);  // a lost "ended"
+  // The end of the last touch was lost (dropped in the background): its
+  // claimants hear it cancelled, or a pressed menu would refuse every touch.
+  if (auto old = claims().find(id); old != claims().end())
+    follow(id, TouchPhase::Cancelled, old->second.touch.location);
   Claim claim;
   claim.touch = Touch{id, p, p, p};
   auto candidates = frontMostFirst<TouchListener>(scene, &Node::touchListeners);

@@ -128,7 +128,10 @@ TEST_F(InputTest, HitTestsFollowRotationAndScale) {
 }
 
 TEST_F(InputTest, MenuActivatesTheItemUnderTheFingerOnlyWhenLiftedOnIt) {
-  auto* a = item("red.png", 0, {100, 100});
+  auto* a = bg::MenuItem::create(bg::Sprite::create("red.png"), nullptr, bg::Sprite::create("blue.png"),
+                                 bg::bindMenu(screen, &Screen::cb_menu));
+  a->setTag(0);
+  a->setPosition(100, 100);
   auto* b = item("green.png", 1, {100, 100});  // same place, added later: in front
   auto* c = item("blue.png", 2, {300, 100});
   c->setScale(0.8f);
@@ -158,6 +161,8 @@ TEST_F(InputTest, MenuActivatesTheItemUnderTheFingerOnlyWhenLiftedOnIt) {
   tap({100, 100});
   menu->setEnabled(true);
   a->setEnabled(false);
+  EXPECT_TRUE(a->getDisabledImage()->isVisible());
+  EXPECT_FALSE(a->getNormalImage()->isVisible());
   tap({100, 100});
   menu->setVisible(false);
   tap({300, 100});
@@ -197,6 +202,31 @@ TEST_F(InputTest, ButtonReportsEveryPhaseAndZoomsWhilePressed) {
   director.step();
   EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
   EXPECT_EQ(g_log, (std::vector<std::string>{"screen began", "screen ended 400,240", "button 7 began"}));
+}
+
+TEST_F(InputTest, ATouchWhoseEndWasDroppedInTheBackgroundIsCancelledBeforeTheNext) {
+  auto* menu = bg::Menu::create({item("green.png", 1, {100, 100})});
+  menu->setPosition(0, 0);
+  screen->addChild(menu);
+  auto* button = bg::Button::create("red.png");
+  button->setTag(7);
+  button->setTouchCallback(screen, &Screen::cb_button);
+  button->setPosition(400, 240);
+  screen->addChild(button);
+  for (bg::Vec2 p : {bg::Vec2{100, 100}, bg::Vec2{400, 240}}) {
+    director.queueTouch(bg::TouchPhase::Began, p);
+    director.step();
+    director.stopDrawing();  // the game goes to the background with the finger down
+    director.queueTouch(bg::TouchPhase::Ended, p);
+    director.step();
+    director.startDrawing();
+  }
+  EXPECT_FLOAT_EQ(button->getScale(), 1.1f);
+  g_log.clear();
+  tap({100, 100});
+  tap({400, 240});
+  EXPECT_EQ(g_log, (std::vector<std::string>{"button 7 cancelled", "item 1", "button 7 began", "button 7 ended"}));
+  EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
 }
 
 TEST_F(InputTest, BackKeyReachesKeyListenersOnRelease) {
