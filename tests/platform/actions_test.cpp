@@ -23,11 +23,15 @@ class Ticker : public bg::Layer {
     ticks.push_back(frame);
     lastDt = dt;
   }
-  void cb_once(float) { ++onces; }
+  void cb_once(float) {
+    ++onces;
+    onceAt = frame;
+  }
   std::vector<long> ticks;
   long frame = 0;
   float lastDt = 0;
   int onces = 0;
+  long onceAt = -1;
 };
 }  // namespace
 
@@ -156,6 +160,7 @@ TEST_F(ActionTest, TimersFireOnTheirIntervalWithoutDriftAndStopWhenUnscheduled) 
   for (size_t i = 0; i < ticker->ticks.size(); ++i) ASSERT_EQ(ticker->ticks[i], long(6 * i + 5)) << "tick " << i;
   EXPECT_NEAR(ticker->lastDt, 0.1f, 1e-6);
   EXPECT_EQ(ticker->onces, 1);
+  EXPECT_EQ(ticker->onceAt, 29) << "after 0.5 s: the 30th frame";
 
   EXPECT_TRUE(ticker->isScheduled(&Ticker::cb_tick));
   ticker->unschedule(&Ticker::cb_tick);

@@ -94,18 +94,22 @@ TEST_F(EngineTest, ReplacingTheSceneReleasesEverythingItOwnedBetweenFrames) {
   EXPECT_EQ(traced[1], "NextScene");
 }
 
-TEST_F(EngineTest, RemovingANodeStopsItsActionsAndTimers) {
+TEST_F(EngineTest, RemovingANodeByTagStopsItsActionsAndTimers) {
   auto* scene = bg::Scene::create();
   auto* node = bg::Node::create();
   int fired = 0;
   node->schedule([&](float) { ++fired; }, 0.1f, "t");
   node->runAction(bg::RepeatForever::create(bg::MoveBy::create(0.5f, {1, 0})));
-  scene->addChild(node);
+  scene->addChild(bg::Node::create(), 0, 41);
+  scene->addChild(node, 0, 42);
+  ASSERT_EQ(scene->getChildByTag(42), node);
   director.runWithScene(scene);
   director.advance(6);
   EXPECT_EQ(fired, 1);
   node->retain();
-  node->removeFromParent();
+  scene->removeChildByTag(42);
+  EXPECT_EQ(scene->getChildByTag(42), nullptr);
+  EXPECT_NE(scene->getChildByTag(41), nullptr);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0);
   scene->addChild(node);
   node->release();
