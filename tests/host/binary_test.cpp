@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -60,6 +61,46 @@ int runGame(const std::vector<std::string>& args, const std::string& dir) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Every trace line is "TICK KIND DETAIL" with ticks that never go back, and each
+// kind's detail has its one form (a bear-off's destination is source - die for the
+// second side, so it may be negative). Returns the lines by kind.
+std::map<std::string, std::vector<std::string>> checkTrace(const std::string& text) {
+  static const std::map<std::string, std::regex> kForms = {
+      {"scene", std::regex(R"([A-Za-z]\w*)")},        {"host", std::regex(R"([A-Za-z_]+( .+)?)")},
+      {"sound", std::regex(R"(snd/[\w.-]+)")},        {"music", std::regex(R"(snd/[\w.-]+|stop)")},
+      {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
+      {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
+  };
+  const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
+  std::map<std::string, std::vector<std::string>> byKind;
+  std::istringstream in(text);
+  long lastTick = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, lineForm)) {
+      ADD_FAILURE() << "not TICK KIND DETAIL: " << line;
+      continue;
+    }
+    long tick = std::stol(m[1]);
+    EXPECT_GE(tick, lastTick) << line;
+    lastTick = tick;
+    auto form = kForms.find(m[2]);
+    if (form == kForms.end()) {
+      ADD_FAILURE() << "unknown kind: " << line;
+      continue;
+    }
+    EXPECT_TRUE(std::regex_match(m[3].str(), form->second)) << line;
+    byKind[m[2]].push_back(line);
+  }
+  return byKind;
+}
+
+bool anyContains(const std::vector<std::string>& lines, const std::string& part, long fromTick = 0) {
+  for (const std::string& l : lines)
+    if (std::stol(l) >= fromTick && l.find(part) != std::string::npos) return true;
+  return false;
+}
+
 TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   std::string dir = outDir();
   std::string script = dir + "/script.txt";
@@ -78,22 +119,49 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
   EXPECT_GT(readAll(dir + "/shots/after-tap.png").size(), 1000u);
 
-  std::istringstream trace(readAll(dir + "/trace.txt"));
-  const std::regex lineForm(R"(\d+ [a-z]+( .*)?)");
-  bool scene = false, analytics = false, rolled = false;
-  long lastTick = 0;
-  for (std::string line; std::getline(trace, line);) {
-    EXPECT_TRUE(std::regex_match(line, lineForm)) << line;
-    long tick = std::stol(line);
-    EXPECT_GE(tick, lastTick) << line;
-    lastTick = tick;
-    scene |= line.find(" scene BoardLayer") != std::string::npos;
-    analytics |= line.find(" host doGooanalytics \"GAMEPLAY\"") != std::string::npos;
-    rolled |= tick >= 35 && line.find(" sound snd/dice.ogg") != std::string::npos;
+  auto trace = checkTrace(readAll(dir + "/trace.txt"));
+  EXPECT_TRUE(anyContains(trace["scene"], " scene BoardLayer"));
+  EXPECT_TRUE(anyContains(trace["host"], " host doGooanalytics \"GAMEPLAY\""));
+  EXPECT_TRUE(anyContains(trace["music"], " music snd/"));
+  EXPECT_TRUE(anyContains(trace["sound"], " sound snd/dice.ogg", 35)) << "the scripted tap did not reach the dice";
+}
+
+// Esc opens the pause popup; leaving the match from it (home, then YES on the
+// forfeit question) ends the game for now, with exit code 0 and no later step run.
+TEST(HostBinary, BackKeyAndLeavingTheMatchQuit) {
+  std::string dir = outDir();
+  std::string script = dir + "/leave.txt";
+  std::ofstream(script) << "wait 35\ntap 580 200  # roll the opening die\nwait 40\ntap 400 157  # close the notice\n"
+                           "wait 5\nkey back\nwait 5\ntap 400 265  # home\nwait 5\ntap 700 122  # yes, forfeit\n"
+                           "wait 20\nscreenshot never.png\n";
+  std::filesystem::remove_all(dir + "/leave-shots");
+  ASSERT_EQ(runGame({"--script", script, "--out", dir + "/leave-shots", "--trace", dir + "/leave.trace", "--fast",
+                     "--seed", "3", "--lang", "en"},
+                    dir),
+            0)
+      << readAll(dir + "/stderr.txt");
+  auto trace = checkTrace(readAll(dir + "/leave.trace"));
+  EXPECT_TRUE(anyContains(trace["dialog"], " dialog 6")) << "the forfeit question did not open";
+  EXPECT_TRUE(anyContains(trace["host"], " host doFullAdView"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/leave-shots/never.png"));
+}
+
+// --demo through the real binary: both local play types run to their result
+// window unattended and the process exits 0, leaving a complete trace.
+TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
+  std::string dir = outDir();
+  for (const char* match : {"computer", "two"}) {
+    for (const char* seed : {"4", "9"}) {
+      SCOPED_TRACE(std::string(match) + " seed " + seed);
+      std::string file = dir + "/demo-" + match + "-" + seed + ".txt";
+      ASSERT_EQ(runGame({"--demo", "2", "--match", match, "--seed", seed, "--fast", "--trace", file}, dir), 0)
+          << readAll(dir + "/stderr.txt");
+      auto trace = checkTrace(readAll(file));
+      ASSERT_EQ(trace["result"].size(), 1u);
+      EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
+      EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
+    }
   }
-  EXPECT_TRUE(scene);
-  EXPECT_TRUE(analytics);
-  EXPECT_TRUE(rolled) << "the scripted tap did not reach the dice";
 }
 
 TEST(HostBinary, SameSeedSameTrace) {
