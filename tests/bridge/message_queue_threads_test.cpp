@@ -1,4 +1,5 @@
-// Host threads append while the main thread polls the count and takes one message per tick.
+// Host threads append and set their values while the main thread polls the count,
+// takes one message per tick and reads the values.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -27,6 +28,10 @@ TEST(MessageQueueThreads, ConcurrentProducersLoseNothingAndKeepEachProducersOrde
         } else {
           setGooPlayMessage(msg, 3);
         }
+        if (n % 100 == 0) {  // the host's other plain values, read by the main thread below
+          setGooPlayCloudData(n, n, msg, 3);
+          alarmExecute();
+        }
       }
     });
   }
@@ -46,6 +51,7 @@ TEST(MessageQueueThreads, ConcurrentProducersLoseNothingAndKeepEachProducersOrde
     ++next[p];
     ++taken;
     (void)ex_nPlayer2Win.load();
+    (void)(ex_nPlayer1Win.load() + ex_nPlayer1Lose.load() + ex_cAchevement[5].load() + ex_bInvite.load());
   }
   for (auto& t : producers) t.join();
   EXPECT_EQ(getMessageCount(), 0);
