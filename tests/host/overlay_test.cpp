@@ -62,4 +62,26 @@ TEST_F(OverlayTest, FollowsSceneChanges) {
   EXPECT_EQ(overlay.currentToast(), "one");
 }
 
+// F11 comes through the key path a player's keyboard takes, over any scene.
+TEST(OverlayWindow, F11TogglesFullScreen) {
+  bg::Director& d = bg::Director::instance();
+  bg::WindowOptions options;
+  ASSERT_TRUE(d.open(options));
+  d.runWithScene(bg::Scene::create());
+  host::Overlay overlay;
+  auto press = [&](bg::Key key) {
+    d.queueKeyRelease(key);
+    overlay.frame();
+    d.step();
+  };
+  press(bg::Key::Back);
+  EXPECT_FALSE(d.isFullscreen());
+  press(bg::Key::F11);
+  EXPECT_TRUE(d.isFullscreen());
+  press(bg::Key::F11);
+  EXPECT_FALSE(d.isFullscreen());
+  overlay.release();
+  d.shutdown();
+}
+
 }  // namespace
