@@ -81,7 +81,10 @@ def render(voices, wav_out, work, target_db, room="", loop=None):
         p = os.path.join(work, f"{os.path.basename(wav_out)}.v{i}.wav")
         _run(f"sox -n -r {RATE} -b 32 -e float -c 1 {p} " + " : ".join(segments), no_clipping=True)
         if loop:
-            _run(f"sox {p} {p} {p}.2.wav && mv {p}.2.wav {p}")
+            # Each note is rounded to whole samples, so a voice's pass drifts from the loop's
+            # length; cut every pass to exactly that length, or the wrap-around would click.
+            one = f"{p}.1.wav"
+            _run(f"sox {p} {one} pad 0 {loop} trim 0 {loop} && sox {one} {one} {p} && rm {one}")
         return p
     with ThreadPoolExecutor(max_workers=len(voices)) as pool:
         paths = list(pool.map(voice, range(len(voices)), [segs for _, segs in voices]))
@@ -92,7 +95,7 @@ def render(voices, wav_out, work, target_db, room="", loop=None):
         ins = f"-v {parts[0][0]} {parts[0][1]}"
     else:
         ins = "-m " + " ".join(f"-v {v} {p}" for v, p in parts)
-    trim = f" trim {loop}" if loop else ""
+    trim = f" trim {loop} {loop}" if loop else ""
     _run(f"sox {ins} -b 32 -e float {mixed} {room}{trim}", no_clipping=True)
     peak, rms = _stats(mixed)
     level = rms if loop else loudest_window_db(mixed)
