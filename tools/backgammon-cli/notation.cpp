@@ -40,6 +40,33 @@ std::string chain_text(const Chain& chain) {
   return text;
 }
 
+// Whichever checker reached a point first did the hitting; the star goes on the first
+// listed move that ends there, else on the first that passes through it.
+void place_hits(std::vector<Chain>& chains) {
+  std::vector<int> hitPoints;
+  for (Chain& chain : chains) {
+    for (Hop& hop : chain) {
+      if (hop.hit) hitPoints.push_back(hop.point);
+      hop.hit = false;
+    }
+  }
+  for (int point : hitPoints) {
+    Hop* mark = nullptr;
+    for (Chain& chain : chains) {
+      if (chain.back().point == point) {
+        mark = &chain.back();
+        break;
+      }
+    }
+    for (auto chain = chains.begin(); chain != chains.end() && !mark; ++chain) {
+      for (Hop& hop : *chain) {
+        if (hop.point == point) mark = &hop;
+      }
+    }
+    mark->hit = true;
+  }
+}
+
 bool chain_before(const Chain& a, const Chain& b) {
   if (a.front().point != b.front().point) return a.front().point > b.front().point;
   return a.back().point > b.back().point;
@@ -75,24 +102,38 @@ std::vector<int> play_numbers(const std::string& play) {
   return out;
 }
 
+// Hops are joined into one checker's way in an order that does not depend on the order
+// they were played in: farthest source first, so everything arriving at a point is in place
+// before anything leaves it, and a hop goes on the way that started farthest back. The
+// hops follow from the board (but for the hidden middle of one checker playing both dice),
+// so one board always reads the same, whichever side plays and whatever order found it.
+std::vector<Chain> join_hops(std::vector<std::pair<Hop, Hop>> hops) {
+  std::sort(hops.begin(), hops.end(), [](const auto& a, const auto& b) {
+    return a.first.point != b.first.point ? a.first.point > b.first.point : a.second.point > b.second.point;
+  });
+  std::vector<Chain> chains;
+  for (const auto& [from, to] : hops) {
+    Chain* way = nullptr;
+    for (Chain& chain : chains) {
+      if (chain.back().point == from.point && (!way || chain.front().point > way->front().point)) way = &chain;
+    }
+    if (!way) way = &chains.emplace_back(Chain{from});
+    way->push_back(to);
+  }
+  return chains;
+}
+
 }  // namespace
 
 std::string play_notation(const TurnStep* steps, int count, bool firstSide) {
-  std::vector<Chain> chains;
+  std::vector<std::pair<Hop, Hop>> hops;
   for (int i = 0; i < count; ++i) {
-    const int from = mover_point(steps[i].source, firstSide);
-    const int to = mover_point(step_destination(steps[i], firstSide), firstSide);
-    Chain* chain = nullptr;
-    for (auto it = chains.rbegin(); it != chains.rend() && !chain; ++it) {
-      if (it->back().point == from && from != kOffPoint) chain = &*it;
-    }
-    if (!chain) {
-      chains.push_back({{from, false}});
-      chain = &chains.back();
-    }
-    chain->push_back({to, steps[i].hit != 0});
+    hops.push_back({{mover_point(steps[i].source, firstSide), false},
+                    {mover_point(step_destination(steps[i], firstSide), firstSide), steps[i].hit != 0}});
   }
+  std::vector<Chain> chains = join_hops(hops);
   std::sort(chains.begin(), chains.end(), chain_before);
+  place_hits(chains);
 
   std::string text;
   for (size_t i = 0; i < chains.size();) {
