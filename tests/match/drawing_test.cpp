@@ -95,11 +95,53 @@ TEST_F(MatchTest, MiniDiceShowTheDiceOfEachDestination) {
   EXPECT_FALSE(probe().miniDie(4)->isVisible());
 }
 
+struct DiceCase {
+  const char* name;
+  bool player1Moves;
+  int8_t dice[4];
+  float firstX, step, scale;  // where die 1 stands, the step to the next, their size
+  int shown;
+};
+
+class DiceFaces : public MatchTest, public ::testing::WithParamInterface<DiceCase> {};
+
+TEST_P(DiceFaces, StandInFrontOfTheSideToMove) {
+  const DiceCase d = GetParam();
+  startMatch(2);
+  openWith(d.player1Moves ? 5 : 2, d.player1Moves ? 2 : 5);
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_EQ(B_Get_currentPlayer() == ex_cPlayer1, d.player1Moves);
+  probe().setDice(6, 6, 6, 6);  // a double first: a plain roll must hide dice 3 and 4 again
+  probe().setDice(d.dice[0], d.dice[1], d.dice[2], d.dice[3]);
+  const bg::Vec2 c = layer_->centre(0, 0);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const bg::Sprite* die = probe().die(k);
+    ASSERT_EQ(die->isVisible(), k < d.shown);
+    if (k >= d.shown) continue;
+    EXPECT_EQ(die->getPosition(), c + bg::Vec2(d.firstX - d.step * k, geo::kDiceY));
+    EXPECT_FLOAT_EQ(die->getScaleX(), d.scale);
+    EXPECT_EQ(die->getTextureRect().origin.x, 65 * (d.dice[k] - 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rolls, DiceFaces,
+    ::testing::Values(DiceCase{"player1_plain", true, {3, 1, 0, 0}, 250, 70, 1.0f, 2},
+                      DiceCase{"player2_plain", false, {2, 6, 0, 0}, -110, 70, 1.0f, 2},
+                      DiceCase{"player1_double", true, {4, 4, 4, 4}, 260, 35, 0.5f, 4},
+                      DiceCase{"player2_double", false, {1, 1, 1, 1}, -100, 35, 0.5f, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   startMatch(1, 1, 9);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
   screenshot("opening_roll");
-  openWith(5, 3);
+  ASSERT_TRUE(tap(Tap::Dice1));
+  probe().setOpeningDice(5, 3);
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 3; }, 20));
+  screenshot("opening_dice");
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 20));
   screenshot("opening_who_begins");
 
   std::vector<int8_t> board = boardOf({{20, 2}, {22, 3}, {24, 1}, {3, -2}, {1, -4}});

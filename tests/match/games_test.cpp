@@ -3,6 +3,8 @@
 
 #include "match_fixture.h"
 #include "platform/director.h"
+#include "platform/node.h"
+#include "platform/sprite.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 
@@ -21,10 +23,19 @@ void expectAllCheckers(const int8_t* b) {
   EXPECT_EQ(black, 15);
   EXPECT_EQ(white, 15);
 }
+
+// Nodes in the scene below n: the match builds them all at the start and only
+// shows, hides and moves them afterwards.
+int nodesBelow(const bg::Node* n) {
+  int count = 0;
+  for (const bg::Node* c : n->getChildren()) count += 1 + nodesBelow(c);
+  return count;
+}
 }  // namespace
 
 TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
   startMatch(2, 1, 11);
+  const int nodes = nodesBelow(layer_);
   ASSERT_TRUE(playToEnd()) << "state " << layer_->gameState() << " step " << layer_->turnStep()
                            << " dlg " << layer_->dlgKind() << " sel " << layer_->selectLoc()
                            << " anim " << layer_->animating() << " touch " << probe().touchOn()
@@ -36,6 +47,7 @@ TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
   ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 20));
   EXPECT_EQ(traced("result").back(), "win");  // two players: the window shows the winner
   EXPECT_GT(traced("move").size(), 30u);
+  EXPECT_EQ(nodesBelow(layer_), nodes);
 }
 
 struct GameCase {
@@ -50,9 +62,11 @@ TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
   ex_cPlayer2 = GetParam().colour == kBlack ? kWhite : kBlack;
   startMatch(1, GetParam().level, 5);
   ASSERT_TRUE(probe().workerThreaded());
+  const int nodes = nodesBelow(layer_);
   ASSERT_TRUE(playToEnd());
   expectAllCheckers(layer_->board());
   ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 20));
+  EXPECT_EQ(nodesBelow(layer_), nodes);
   const bool p1Won = layer_->board()[26] == 15;
   EXPECT_EQ(traced("result").back(), p1Won ? "win" : "lose");
   // Retry starts a fresh game on the same scene.
@@ -61,9 +75,10 @@ TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
   EXPECT_EQ(layer_->dlgKind(), 1);
 }
 
-// The lowest level runs the tutorial; the top level plays white's side for player 1.
+// The lowest level runs the tutorial; player 1 plays either colour.
 INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame,
-                         ::testing::Values(GameCase{0, kBlack}, GameCase{3, kWhite}));
+                         ::testing::Values(GameCase{0, kBlack}, GameCase{1, kWhite},
+                                           GameCase{2, kBlack}, GameCase{3, kWhite}));
 
 TEST_F(MatchTest, ComputerMovesNoSoonerThanTwoPointOneSecondsAfterItsDiceSettle) {
   startMatch(1, 1, 3);
@@ -80,16 +95,53 @@ TEST_F(MatchTest, ComputerRollsTwoSecondsIntoItsTurn) {
   startMatch(1, 1, 3);
   openWith(6, 1);  // player 1 begins
   ASSERT_TRUE(tap(Tap::DialogOk));
+  EXPECT_TRUE(probe().turnMark()->isVisible());
+  EXPECT_EQ(probe().turnMark()->getPositionX(), layer_->centre(146, 0).x);  // over black
   ASSERT_TRUE(tickUntil([&] {
     playerAct();
     return B_Get_currentPlayer() == ex_cPlayer2;
   }));
   // The turn began `tick()` ticks ago; the roll comes on its 20th tick.
   int sinceTurn = layer_->tick();
+  bool computersBadge = false;  // shown from the turn's first tick until the dice invite
   while (layer_->turnStep() == 1 && sinceTurn < 40) {
     ticks(1);
     ++sinceTurn;
+    if (sinceTurn == 5)
+      computersBadge = probe().turnBadge(2)->isVisible() && !probe().turnBadge(1)->isVisible();
   }
   EXPECT_EQ(layer_->turnStep(), 2);
   EXPECT_EQ(sinceTurn, 20);
+  EXPECT_TRUE(computersBadge);
+  EXPECT_EQ(probe().turnMark()->getPositionX(), layer_->centre(265, 0).x);  // over white
+}
+
+TEST_F(MatchTest, PausePopupStopsTheComputersClock) {
+  startMatch(1, 1, 3);
+  openWith(2, 5);  // the computer begins
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ticks(4);
+  ASSERT_TRUE(tap(Tap::PauseButton));
+  const int frozen = layer_->tick();
+  ticks(50);
+  EXPECT_EQ(layer_->tick(), frozen);
+  EXPECT_FALSE(probe().aiPending());
+  ASSERT_TRUE(tap(Tap::PauseItem, 4));  // continue
+  // The worker is asked on the 10th tick after the dice settled, pause or not.
+  int more = 0;
+  while (!probe().aiPending() && more < 20) {
+    ticks(1);
+    ++more;
+  }
+  EXPECT_TRUE(probe().aiPending());
+  EXPECT_EQ(frozen + more, 10);
+}
+
+TEST_F(MatchTest, TickCountWrapsToZeroAfterTenMillion) {
+  playerOneToMove(2, boardOf({{5, 2}, {1, 13}, {20, -15}}), 3, 1);
+  probe().setTick(9999999);
+  ticks(1);
+  EXPECT_EQ(layer_->tick(), 10000000);
+  ticks(1);
+  EXPECT_EQ(layer_->tick(), 0);
 }

@@ -56,6 +56,27 @@ TEST_F(MatchTest, LeavingWhileTheComputerComputesWaitsForItBeforeTheNextMatch) {
   EXPECT_EQ(g_cBoard[1], int8_t(ex_cPlayer1 | 2));
 }
 
+TEST_F(MatchTest, RestartWhileTheComputerComputesDropsItsAnswer) {
+  startMatch(1, 3);
+  openWith(2, 5);  // the computer begins
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
+  ASSERT_TRUE(tap(Tap::PauseButton));
+  ASSERT_TRUE(tap(Tap::PauseItem, 3));  // retry: the forfeit-and-restart question
+  ASSERT_EQ(layer_->dlgKind(), 7);
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  EXPECT_FALSE(probe().aiPending());
+  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(B_Get_currentPlayer(), 0);
+  EXPECT_EQ(g_cBoard[1], int8_t(ex_cPlayer1 | 2));
+  // The old turn's answer is never replayed; the new game's computer still moves.
+  const size_t moves = traced("move").size();
+  openWith(2, 5);
+  EXPECT_EQ(traced("move").size(), moves);
+  ASSERT_TRUE(tap(Tap::DialogOk));
+  EXPECT_TRUE(tickUntil([&] { return traced("move").size() > moves; }, 60));
+}
+
 TEST_F(MatchTest, LeavingWhileACheckerMovesRunsNoEndCallBack) {
   int leaves = 0;
   BoardLayer::setLeaveHandler([&] { ++leaves; });

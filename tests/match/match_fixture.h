@@ -30,6 +30,9 @@ class BoardLayerProbe {
   bg::Sprite* die(int k) const { return l_->m_pDice[k]; }
   bg::Sprite* miniDie(int k) const { return l_->m_pMiniDice[k]; }
   bg::Color3B diceColour() const { return l_->m_diceColor; }
+  bg::Sprite* turnBadge(int player) const { return player == 1 ? l_->m_pTurnBadge1 : l_->m_pTurnBadge2; }
+  bg::Sprite* turnMark() const { return l_->m_pTurnMark; }
+  void setTick(int t) { l_->m_nTick = t; }
   bool touchOn() const;
   bool aiPending() const { return l_->m_bAiPending; }
   // Blocks until the worker has answered a request that is out.
