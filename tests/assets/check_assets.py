@@ -71,9 +71,8 @@ def image_size(path):
     return None
 
 
-def opaque_columns(path):
-    """Which columns of an 8-bit RGBA PNG hold any pixel that is not fully transparent;
-    None for any other kind of file."""
+def rgba_rows(path):
+    """The unfiltered pixel rows of an 8-bit RGBA PNG (width, rows); None for any other file."""
     with open(path, "rb") as f:
         data = f.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -81,35 +80,45 @@ def opaque_columns(path):
     pos, idat, head = 8, b"", None
     while pos + 8 <= len(data):
         n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
         if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
+            head = struct.unpack(">IIBBBBB", data[pos + 8:pos + 8 + n])
         elif kind == b"IDAT":
-            idat += body
+            idat += data[pos + 8:pos + 8 + n]
         pos += 12 + n
     if not head or head[2:5] != (8, 6, 0) or head[6] != 0:
         return None
     w, h = head[:2]
-    raw, stride = zlib.decompress(idat), w * 4
-    cols, prev = [False] * w, bytearray(stride)
+    raw, stride, prev, rows = zlib.decompress(idat), w * 4 + 1, bytearray(w * 4), []
     for y in range(h):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
-            b, c = prev[i], prev[i - 4] if i >= 4 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        for x in range(w):
-            cols[x] = cols[x] or line[4 * x + 3] > 0
-        prev = line
-    return cols
+        prev = unfilter(raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride]), prev)
+        rows.append(prev)
+    return w, rows
+
+
+def unfilter(kind, line, prev):
+    """Undoes one row's PNG filter (4 bytes a pixel) against the row above."""
+    for i in range(len(line)):
+        a, b, c = (line[i - 4], prev[i], prev[i - 4]) if i >= 4 else (0, prev[i], 0)
+        if kind == 1:
+            line[i] = (line[i] + a) & 255
+        elif kind == 2:
+            line[i] = (line[i] + b) & 255
+        elif kind == 3:
+            line[i] = (line[i] + (a + b) // 2) & 255
+        elif kind == 4:
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    return line
+
+
+def opaque_columns(path):
+    """Which columns of an 8-bit RGBA PNG hold a pixel that is not fully transparent; None for
+    any other file."""
+    picture = rgba_rows(path)
+    if picture is None:
+        return None
+    w, rows = picture
+    return [any(row[4 * x + 3] for row in rows) for x in range(w)]
 
 
 def check_sheets(sheets, root):
