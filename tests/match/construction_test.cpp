@@ -2,7 +2,9 @@
 // players' names, the online-only nodes and the language fallback.
 #include <filesystem>
 
+#include "match/stone_sprite.h"
 #include "match_fixture.h"
+#include "platform/sprite.h"
 #include "platform/director.h"
 #include "platform/scene.h"
 #include "settings/settings.h"
@@ -36,6 +38,12 @@ TEST_P(Construction, FollowsTheSettings) {
   EXPECT_TRUE(probe().undoGreyShown());
   EXPECT_FALSE(probe().undoOffered());
   EXPECT_FALSE(onScreen(BoardLayer::Tap::PauseButton));  // not during the opening
+  // Copies share the first one's texture instead of loading the file again.
+  for (int k = 1; k < 15; ++k) {
+    EXPECT_EQ(probe().stone(true, k)->getTexture(), probe().stone(true, 0)->getTexture());
+    EXPECT_EQ(probe().offStone(false, k)->getTexture(), probe().offStone(false, 0)->getTexture());
+  }
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(probe().die(k)->getTexture(), probe().die(0)->getTexture());
 }
 
 INSTANTIATE_TEST_SUITE_P(

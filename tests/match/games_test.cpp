@@ -145,3 +145,15 @@ TEST_F(MatchTest, TickCountWrapsToZeroAfterTenMillion) {
   ticks(1);
   EXPECT_EQ(layer_->tick(), 0);
 }
+
+TEST_F(MatchTest, ReturnToTheForegroundOpensThePausePopupInALocalGame) {
+  playerOneToMove(2, boardOf({{5, 2}, {1, 13}, {20, -15}}), 3, 1);
+  ex_bCall = 1;
+  ticks(1);
+  EXPECT_EQ(ex_bCall, 0);
+  EXPECT_TRUE(onScreen(Tap::PauseItem, 4));
+  const int frozen = layer_->tick();
+  ticks(5);
+  EXPECT_EQ(layer_->tick(), frozen);
+  EXPECT_EQ(ex_nPlayer1Lose, 0);
+}

@@ -192,3 +192,16 @@ TEST_F(OnlineTest, UnansweredRestartRequestLeavesTheMatch) {
   ticks(3);
   EXPECT_TRUE(layer_->leaving());
 }
+
+TEST_F(OnlineTest, EachReturnToTheForegroundDuringPlayCountsALoss) {
+  opponentToMove();
+  for (int back = 1; back <= 2; ++back) {
+    ex_bCall = 1;
+    ticks(1);
+    EXPECT_EQ(ex_bCall, 0);
+    EXPECT_EQ(ex_nPlayer1Lose, back);
+    EXPECT_EQ(callsTo("doPlayResult").size(), size_t(back));
+  }
+  EXPECT_EQ(layer_->gameState(), 1);  // the game itself goes on
+  EXPECT_FALSE(onScreen(Tap::PauseItem, 4));
+}
