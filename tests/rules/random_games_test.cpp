@@ -82,6 +82,7 @@ bool play_random_entry() {
     if (B_Get_Move_undoCount() > undoCount) {
       EXPECT_EQ(die, B_Set_move_undo());
       EXPECT_EQ(with_sorted_dice(prior), with_sorted_dice(RulesState::now())) << "undo did not restore the position";
+      EXPECT_EQ(undoCount, B_Get_Move_undoCount());
       EXPECT_EQ(hit, B_Set_move(static_cast<int8_t>(cell), destination));
     }
     cell = destination;
