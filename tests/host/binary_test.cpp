@@ -150,17 +150,16 @@ TEST(HostBinary, BackKeyAndLeavingTheMatchQuit) {
 // window unattended and the process exits 0, leaving a complete trace.
 TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
   std::string dir = outDir();
+  // More seeds run in-process (tests/match); here each play type once, end to end.
   for (const char* match : {"computer", "two"}) {
-    for (const char* seed : {"4", "9"}) {
-      SCOPED_TRACE(std::string(match) + " seed " + seed);
-      std::string file = dir + "/demo-" + match + "-" + seed + ".txt";
-      ASSERT_EQ(runGame({"--demo", "2", "--match", match, "--seed", seed, "--fast", "--trace", file}, dir), 0)
-          << readAll(dir + "/stderr.txt");
-      auto trace = checkTrace(readAll(file));
-      ASSERT_EQ(trace["result"].size(), 1u);
-      EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
-      EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
-    }
+    SCOPED_TRACE(match);
+    std::string file = dir + "/demo-" + match + ".txt";
+    ASSERT_EQ(runGame({"--demo", "2", "--match", match, "--seed", "4", "--fast", "--trace", file}, dir), 0)
+        << readAll(dir + "/stderr.txt");
+    auto trace = checkTrace(readAll(file));
+    ASSERT_EQ(trace["result"].size(), 1u);
+    EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
+    EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
   }
 }
 
