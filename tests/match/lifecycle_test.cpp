@@ -2,6 +2,7 @@
 // computes, and leaving while a checker is still flying.
 #include "match_fixture.h"
 #include "platform/director.h"
+#include "platform/host_call.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/texture.h"
@@ -89,9 +90,15 @@ TEST_F(MatchTest, LeavingWhileACheckerMovesRunsNoEndCallBack) {
   ASSERT_TRUE(tap(Tap::DialogYes));
   ASSERT_TRUE(layer_->leaving());
   const size_t sounds = traced("sound").size();
-  ticks(10);
+  ticks(3);
+  EXPECT_EQ(leaves, 0);  // the next scene follows 0.4 s after the leave began
+  ticks(7);
   EXPECT_EQ(traced("sound").size(), sounds);  // no landing sound, no redraw
   EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(traced("music").back(), "stop");
+  int adCalls = 0;
+  for (const bg::HostCallRecord& c : bg::recordedHostCalls()) adCalls += c.method.name == "doFullAdView";
+  EXPECT_EQ(adCalls, 1);
   EXPECT_FALSE(probe().touchOn());
   // A second tap on the way out starts nothing.
   EXPECT_FALSE(onScreen(Tap::PauseButton));
