@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "desktop_app.h"
+#include "rules/random.h"
 #include "script.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -49,6 +52,37 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
     EXPECT_FALSE(parse(c, o, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+// What the title and setup scenes would set, from the command line.
+TEST(HostOptions, MatchOptionsBecomeTheGameSettings) {
+  struct Case {
+    std::vector<const char*> args;
+    int playType, level, player1, player2;
+  };
+  const Case cases[] = {
+      {{}, 1, 0, 0x20, 0x40},
+      {{"--level", "4", "--colour", "white"}, 1, 3, 0x40, 0x20},
+      {{"--match", "two", "--level", "2"}, 2, 1, 0x20, 0x40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? "defaults" : c.args[1]);
+    host::Options o;
+    std::string error;
+    ASSERT_TRUE(parse(c.args, o, error)) << error;
+    host::applyMatchOptions(o);
+    EXPECT_EQ(ex_cPlayType, c.playType);
+    EXPECT_EQ(ex_cLevel, c.level);
+    EXPECT_EQ(ex_cPlayer1, c.player1);
+    EXPECT_EQ(ex_cPlayer2, c.player2);
+  }
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--seed", "77"}, o, error));
+  host::applyMatchOptions(o);
+  const int first[3] = {game_rand(), game_rand(), game_rand()};
+  host::applyMatchOptions(o);
+  for (int v : first) EXPECT_EQ(game_rand(), v) << "--seed makes the draws repeat";
 }
 
 TEST(HostOptions, LocaleGivesLanguageAndCountry) {
