@@ -150,12 +150,7 @@ void BoardLayer::onTouchEnded(const Touch& touch) {
   if (m_nTurnStep == 0 && m_nGameState == 1 && m_nSelectLoc != -1 && !m_bAnimating) {
     m_nSelectLoc = -1;
     setBoardTouch(false);
-    for (int k = 0; k < 5; ++k) {
-      m_pDestMarkTop[k]->setVisible(false);
-      m_pDestMarkBottom[k]->setVisible(false);
-    }
-    for (Sprite* s : m_pMiniDice) s->setVisible(false);
-    stopTutorialArrows();
+    hideSelection();
     draw_find_first();
   }
 }
