@@ -97,9 +97,9 @@ TEST_F(QuestionsTest, ANoticeClosesAnOpenQuestionFirst) {
 }
 
 // Online, giving up during play is a loss reported at once; before play
-// (the opening roll) nothing has been played and nothing is counted.
+// (the opening roll) and after the game has ended nothing is counted.
 TEST_F(DialogsTest, OnlineForfeitCountsALossOnlyDuringPlay) {
-  for (int state : {1, 0}) {
+  for (int state : {1, 0, 2}) {
     SCOPED_TRACE(state);
     ex_nPlayer1Lose = 3;
     bg::clearRecordedHostCalls();
