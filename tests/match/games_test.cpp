@@ -5,6 +5,7 @@
 #include "platform/director.h"
 #include "platform/node.h"
 #include "platform/sprite.h"
+#include "rules/random.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 
@@ -156,4 +157,29 @@ TEST_F(MatchTest, ReturnToTheForegroundOpensThePausePopupInALocalGame) {
   ticks(5);
   EXPECT_EQ(layer_->tick(), frozen);
   EXPECT_EQ(ex_nPlayer1Lose, 0);
+}
+
+// Every die of a match comes from the rules engine's seeded generator.
+TEST_F(MatchTest, TheSameSeedPlaysTheSameGameAgain) {
+  startMatch(2, 1, 21);
+  ASSERT_TRUE(playToEnd());
+  const std::vector<std::string> first = traced("move");
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::ResultRetry); }, 40));
+  game_seed(21);
+  ASSERT_TRUE(tap(Tap::ResultRetry));
+  trace_.clear();
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
+  // The dice shown are the dice the rules engine plays, every turn.
+  int settled = 0;
+  for (int guard = 0; layer_->gameState() != 2 && guard < 20000; ++guard) {
+    if (layer_->gameState() == 1 && layer_->turnStep() == 3) {
+      ++settled;
+      for (int k = 0; k < 4; ++k) ASSERT_EQ(layer_->dice()[k], g_cDice[k]) << "turn " << settled;
+      ticks(10 - layer_->tick());
+      continue;
+    }
+    playerAct();
+  }
+  EXPECT_GT(settled, 20);
+  EXPECT_EQ(traced("move"), first);
 }
