@@ -68,8 +68,8 @@ void Director::runWithScene(Scene* scene) {
   if (!scene) return;
   scene->retain();
   running_ = scene;
+  trace::emit("scene", running_->traceName());  // before what the scene does on entering
   running_->onEnter();
-  trace::emit("scene", running_->traceName());
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -93,8 +93,8 @@ void Director::applyPendingScene() {
     old->onExit();
     old->cleanup();
   }
+  trace::emit("scene", running_->traceName());  // before what the scene does on entering
   running_->onEnter();
-  trace::emit("scene", running_->traceName());
   if (old) old->release();
 }
 
