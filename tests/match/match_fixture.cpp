@@ -1,20 +1,14 @@
 #include "match_fixture.h"
-#include "null_renderer.h"
+#include "match_scene_env.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include "ai/worker.h"
 #include "match/stone_sprite.h"
-#include "platform/audio.h"
 #include "platform/director.h"
-#include "platform/files.h"
 #include "platform/host_call.h"
 #include "platform/input.h"
 #include "platform/label.h"
 #include "platform/menu.h"
-#include "platform/renderer.h"
 #include "platform/sprite.h"
 #include "platform/trace.h"
 #include "rules/random.h"
@@ -59,37 +53,14 @@ void BoardLayerProbe::setOpeningDice(int8_t mine, int8_t theirs) {
 
 // --- fixture ---
 void MatchTest::SetUp() {
-  char tmpl[] = "/tmp/match_test_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir_ = tmpl;
-  files::setWritableDir(dir_ + "/");
-  files::setAssetRoot(BG_ASSET_DIR);
-  g_strInfoName.clear();
-  infoRead();
-  ex_cSound = 1;
-  ex_cTutorial = 1;
-  ex_cLanguage = 1;
-  ex_cLocalWin = 0;
-  ex_cPlayer1 = kBlack;
-  ex_cPlayer2 = kWhite;
-  ex_nPlayer1Win = 0;
-  ex_nPlayer1Lose = 0;
-  setTextLanguage("en");
-  BoardLayer::setLeaveHandler([] {});
+  dir_ = match_env::open("match_test", pictures_);
   trace_.clear();
   trace::setSink([this](const std::string& k, const std::string& d) { trace_.emplace_back(k, d); });
-  ASSERT_TRUE(Director::instance().openOffscreen(800, 480));
-  if (!pictures_) Director::instance().setRenderer(std::make_unique<NullRenderer>());
-  setHostCallRecording(true);
 }
 
 void MatchTest::TearDown() {
-  Director::instance().shutdown();
-  audio::shutdown();  // frees the sound effects the match loaded
+  match_env::close(dir_);
   trace::setSink(nullptr);
-  setHostCallRecording(false);
-  BoardLayer::setLeaveHandler(nullptr);
-  std::filesystem::remove_all(dir_);
 }
 
 void MatchTest::startMatch(int playType, int level, uint32_t seed) {
@@ -105,7 +76,7 @@ void MatchTest::startMatch(int playType, int level, uint32_t seed) {
   ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
 }
 
-void MatchTest::frames(int n) { Director::instance().advance(n); }
+void MatchTest::frames(int n) { match_env::frames(n); }
 
 void MatchTest::ticks(int n) {
   for (int i = 0; i < n; ++i) {
@@ -117,10 +88,7 @@ void MatchTest::ticks(int n) {
   }
 }
 
-void MatchTest::tapAt(Vec2 design) {
-  Director::instance().queueTap(design);
-  frames(2);
-}
+void MatchTest::tapAt(Vec2 design) { match_env::tapAt(design); }
 
 bool MatchTest::tap(Tap what, int index) {
   Vec2 p;
@@ -129,10 +97,7 @@ bool MatchTest::tap(Tap what, int index) {
   return true;
 }
 
-void MatchTest::backKey() {
-  Director::instance().queueKeyRelease(Key::Back);
-  frames(2);
-}
+void MatchTest::backKey() { match_env::backKey(); }
 
 bool MatchTest::playerAct() {
   BoardLayer& l = *layer_;
@@ -197,13 +162,7 @@ void MatchTest::playerOneToMove(int playType, const std::vector<int8_t>& board, 
   ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0 || layer_->dlgKind() != 0; }, 20));
 }
 
-void MatchTest::screenshot(const std::string& name) {
-  const char* out = std::getenv("BG_TEST_OUT");
-  const std::string folder = std::string(out ? out : ".") + "/match";
-  std::filesystem::create_directories(folder);
-  frames(1);
-  EXPECT_TRUE(Director::instance().saveScreenshot(folder + "/" + name + ".png")) << name;
-}
+void MatchTest::screenshot(const std::string& name) { match_env::screenshot("match", name); }
 
 std::vector<std::string> MatchTest::traced(const std::string& kind) const {
   std::vector<std::string> out;

@@ -1,20 +1,17 @@
 #include "dialogs_fixture.h"
 
+#include "match_scene_env.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "match/select_touch_sprite.h"
-#include "platform/audio.h"
 #include "platform/button.h"
 #include "platform/director.h"
-#include "platform/files.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
-#include "platform/renderer.h"
 #include "platform/sprite.h"
 #include "rules/random.h"
 #include "rules/rules.h"
@@ -70,64 +67,19 @@ void DialogsProbe::setDice(int8_t a, int8_t b) {
 }
 
 // --- fixture ---
-namespace {
-
-class NullRenderer : public Renderer {
- public:
-  int pixelWidth() const override { return 800; }
-  int pixelHeight() const override { return 480; }
-  GpuTexture* upload(const Image&) override { return reinterpret_cast<GpuTexture*>(&token_); }
-  void destroy(GpuTexture*) override {}
-  void beginFrame(Color4B) override {}
-  void drawTriangles(GpuTexture*, const Vertex*, int, const int*, int) override {}
-  void endFrame() override {}
-  Image readPixels() override { return {}; }
-  bool savePng(const std::string&) override { return false; }
-
- private:
-  int token_ = 0;
-};
-
-}  // namespace
-
 void DialogsTest::SetUp() {
-  char tmpl[] = "/tmp/match_dialogs_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir_ = tmpl;
-  files::setWritableDir(dir_ + "/");
-  files::setAssetRoot(BG_ASSET_DIR);
-  g_strInfoName.clear();
-  infoRead();  // no file yet: names it
-  ex_cSound = 1;
+  dir_ = match_env::open("match_dialogs", pictures_);
   ex_cAgree = 0;
-  ex_cLocalWin = 0;
-  ex_cTutorial = 1;  // no tutorial overlay
   ex_cReviewPopup = 0;
-  ex_cLanguage = 1;
   ex_cLevel = 1;
-  ex_cPlayer1 = kBlack;
-  ex_cPlayer2 = kWhite;
-  ex_nPlayer1Win = 0;
-  ex_nPlayer1Lose = 0;
   ex_nPlayer2Win = 0;
   ex_szPlayer1Flag[0] = ex_szPlayer2Flag[0] = 0;
   for (auto& a : ex_cAchevement) a = 0;
   infoWrite();
   game_seed(7);
-  setTextLanguage("en");
-  BoardLayer::setLeaveHandler([] {});
-  ASSERT_TRUE(Director::instance().openOffscreen(800, 480));
-  if (!pictures_) Director::instance().setRenderer(std::make_unique<NullRenderer>());
-  setHostCallRecording(true);
 }
 
-void DialogsTest::TearDown() {
-  Director::instance().shutdown();
-  audio::shutdown();  // frees the effects the match loaded
-  setHostCallRecording(false);
-  BoardLayer::setLeaveHandler(nullptr);
-  std::filesystem::remove_all(dir_);
-}
+void DialogsTest::TearDown() { match_env::close(dir_); }
 
 void DialogsTest::startMatch(int playType) {
   ex_cPlayType = static_cast<uint8_t>(playType);
@@ -184,12 +136,9 @@ void DialogsTest::beginWithPlayer2OneCheckerFromHome() {
   probe().setPosition(b.data());
 }
 
-void DialogsTest::frames(int n) { Director::instance().advance(n); }
+void DialogsTest::frames(int n) { match_env::frames(n); }
 
-void DialogsTest::tapAt(Vec2 design) {
-  Director::instance().queueTap(design);
-  frames(2);
-}
+void DialogsTest::tapAt(Vec2 design) { match_env::tapAt(design); }
 
 void DialogsTest::tap(Node* node) {
   ASSERT_NE(node, nullptr);
@@ -197,18 +146,10 @@ void DialogsTest::tap(Node* node) {
   tapAt({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2});
 }
 
-void DialogsTest::backKey() {
-  Director::instance().queueKeyRelease(Key::Back);
-  frames(2);
-}
+void DialogsTest::backKey() { match_env::backKey(); }
 
 void DialogsTest::screenshot(const std::string& name) {
-  if (!pictures_) return;
-  const char* out = std::getenv("BG_TEST_OUT");
-  const std::string folder = std::string(out ? out : ".") + "/dialogs";
-  std::filesystem::create_directories(folder);
-  frames(1);
-  EXPECT_TRUE(Director::instance().saveScreenshot(folder + "/" + name + ".png")) << name;
+  if (pictures_) match_env::screenshot("dialogs", name);
 }
 
 std::vector<HostCallRecord> DialogsTest::calls(const std::string& name) const {

@@ -1,0 +1,22 @@
+// What every match-scene test stands on: a private writable folder, the
+// settings a fresh install has, an off-screen director (drawing nothing
+// unless pictures are wanted) and recorded host calls. The input and
+// picture helpers are the ones both the match and the dialog tests use.
+#pragma once
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace match_env {
+
+// Returns the writable folder made for the test (under /tmp, named by prefix).
+std::string open(const char* prefix, bool pictures);
+void close(const std::string& dir);
+
+void frames(int n);
+void tapAt(bg::Vec2 design);
+void backKey();
+// Saves the screen as <BG_TEST_OUT>/<folder>/<name>.png.
+void screenshot(const std::string& folder, const std::string& name);
+
+}  // namespace match_env
