@@ -71,6 +71,13 @@ class ScriptRunner {
 
 FrameSkipper* openSurface(bg::Director& d, const bg::WindowOptions& window, bool automated) {
   auto renderer = bg::backend::createWindowRenderer(window);
+  if (renderer && !automated && !bg::backend::windowsAreVisible()) {
+    // Without a display SDL falls back to an invisible window: a player would wait for nothing.
+    std::fprintf(stderr,
+                 "backgammon: no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                 "headless runs take --script or --demo\n");
+    return nullptr;
+  }
   // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
   if (!renderer && automated) renderer = bg::backend::createOffscreenRenderer(window.width, window.height);
   if (!renderer) return nullptr;

@@ -192,6 +192,8 @@ TEST(HostBinary, BadCommandLinesAndScriptsExitWithAMessage) {
       {{"--frobnicate"}, 2, "unknown option"},
       {{"--script", script}, 2, "bad.txt:2:"},
       {{"--script", dir + "/missing.txt"}, 2, "cannot read"},
+      // A player's run on a machine without a display says so instead of waiting invisibly.
+      {{"--match", "two"}, 1, "no display"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);

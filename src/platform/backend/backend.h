@@ -15,6 +15,9 @@ namespace bg::backend {
 std::unique_ptr<Renderer> createOffscreenRenderer(int width, int height);
 // A window with its renderer (accelerated when available); null on failure.
 std::unique_ptr<Renderer> createWindowRenderer(const WindowOptions& options);
+// False when SDL's video runs without a display (its dummy or off-screen
+// driver): a window opens but nobody can see it.
+bool windowsAreVisible();
 
 // PNG, WEBP and the other formats SDL_image reads; empty on failure.
 Image loadImage(const std::string& path);

@@ -221,4 +221,9 @@ std::unique_ptr<Renderer> createWindowRenderer(const WindowOptions& o) {
   return std::make_unique<SdlRenderer>(r, w, nullptr);
 }
 
+bool windowsAreVisible() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
 }  // namespace bg::backend
