@@ -31,7 +31,7 @@ bool any_destination(const int8_t movable[kBoardCells]) {
 }  // namespace
 
 void ai_play_lv1() {
-  TrialState saved;
+  PlayState saved;
   saved.save();
   int next = 0;
   while (next < 8) {

@@ -22,7 +22,7 @@ bool better(int value, int best) {
 void search_turn() {
   int8_t movable[kBoardCells];
   if (B_Find_allmove(movable) == 0) return;
-  TrialState saved;
+  PlayState saved;
   saved.save();
   int best = kNoValue;
   for (int source = 0; source <= kYouBar; ++source) {
@@ -49,7 +49,7 @@ int re_Search(int8_t list[8], int pos) {
   if ((g_cDice[0] | g_cDice[1] | g_cDice[2] | g_cDice[3]) == 0) return evalute();
   int8_t movable[kBoardCells];
   if (B_Find_allmove(movable) == 0) return evalute();
-  TrialState saved;
+  PlayState saved;
   saved.save();
   int best = kNoValue;
   int8_t bestList[8] = {};

@@ -1,31 +1,5 @@
 #include "ai/trial.h"
 
-#include <cstring>
-
-void TrialState::save() {
-  std::memcpy(board, g_cBoard, sizeof board);
-  std::memcpy(dice, g_cDice, sizeof dice);
-  meLast = g_cMeLastLoc;
-  youLast = g_cYouLastLoc;
-}
-
-void TrialState::restore() const {
-  std::memcpy(g_cBoard, board, sizeof board);
-  std::memcpy(g_cDice, dice, sizeof dice);
-  g_cMeLastLoc = meLast;
-  g_cYouLastLoc = youLast;
-}
-
-void UndoState::save() {
-  count = g_nUndoCnt;
-  std::memcpy(info, g_cUndoInfo, sizeof info);
-}
-
-void UndoState::restore() const {
-  g_nUndoCnt = count;
-  std::memcpy(g_cUndoInfo, info, sizeof info);
-}
-
 void trial_move(int8_t source, uint8_t die) {
   for (int8_t& slot : g_cDice) {
     if (slot == static_cast<int8_t>(die)) {

@@ -4,26 +4,7 @@
 #include <cstdint>
 
 #include "rules/rules.h"
-
-// The part of the rules state a trial changes.
-struct TrialState {
-  int8_t board[kBoardCells];
-  int8_t dice[4];
-  int8_t meLast;
-  int8_t youLast;
-
-  void save();
-  void restore() const;
-};
-
-// The undo record of the turn, kept aside while the computer computes.
-struct UndoState {
-  int32_t count;
-  int8_t info[9];
-
-  void save();
-  void restore() const;
-};
+#include "rules/snapshot.h"
 
 void trial_move(int8_t source, uint8_t die);
 

@@ -5,32 +5,22 @@
 
 #include <cstring>
 
+#include "rules/snapshot.h"
+
 namespace {
 
 // Everything a played entry can change.
 struct Snapshot {
-  int8_t board[kBoardCells];
-  int8_t dice[4];
-  int8_t undoInfo[9];
-  int32_t undoCount;
-  int8_t meLast;
-  int8_t youLast;
+  PlayState play;
+  UndoState undo;
 
   void take() {
-    std::memcpy(board, g_cBoard, sizeof board);
-    std::memcpy(dice, g_cDice, sizeof dice);
-    std::memcpy(undoInfo, g_cUndoInfo, sizeof undoInfo);
-    undoCount = g_nUndoCnt;
-    meLast = g_cMeLastLoc;
-    youLast = g_cYouLastLoc;
+    play.save();
+    undo.save();
   }
   void restore() const {
-    std::memcpy(g_cBoard, board, sizeof board);
-    std::memcpy(g_cDice, dice, sizeof dice);
-    std::memcpy(g_cUndoInfo, undoInfo, sizeof undoInfo);
-    g_nUndoCnt = undoCount;
-    g_cMeLastLoc = meLast;
-    g_cYouLastLoc = youLast;
+    play.restore();
+    undo.restore();
   }
 };
 
