@@ -161,6 +161,11 @@ class BoardLayer : public bg::Layer {
   // Turn-cycle pieces.
   void localCycle();
   void onlineCycle(float dt);
+  bool onlineDialogWait();
+  void onlineRollStep();
+  bool onlineTurnStart();
+  void onlineGameOverStep();
+  void onlineOpeningDecided();
   void onlineMoveTime(float dt);
   void requestComputerMove();
   void takeComputerMove();

@@ -20,10 +20,21 @@ constexpr float kMoveSeconds = 40.0f;
 
 void BoardLayer::onlineCycle(float dt) {
   msg_proc();
+  if (!onlineDialogWait()) return;
+  if (m_nTurnStep == 1) onlineRollStep();
+  if (m_nGameState == 1 && m_nTurnStep == 3 && m_nTick >= 10 && !onlineTurnStart()) return;
+  if (m_nGameState == 1 && (m_nTurnStep == 0 || m_nTurnStep == 2) && m_pMoveTime->isVisible())
+    onlineMoveTime(dt);
+  if (m_nGameState == 2) onlineGameOverStep();
+  if (m_nGameState == 0 && m_nTurnStep == 3 && m_nTick >= 10 && m_cOppFirst[0] && m_cOppFirst[1])
+    onlineOpeningDecided();
+}
+
+// The dialogs that time themselves out; true when the turn cycle may run this tick.
+bool BoardLayer::onlineDialogWait() {
   switch (m_nDlgKind) {
     case 0: case 6: case 7:
-      if (m_bAnimating) return;
-      break;
+      return !m_bAnimating;
     case 2:
       if (m_nTick == 30) {
         m_nTick = 0;
@@ -34,90 +45,92 @@ void BoardLayer::onlineCycle(float dt) {
         if (sideToMoveIsPlayer1()) setBoardTouch(true);
         disappearDlg();
       }
-      return;
+      return false;
     case 4:
       if (m_nTick == 30) {
         m_nTurnStep = 1;
         disappearDlg();
       }
-      return;
+      return false;
     case 5:
       if (m_nTick == 20) disappearDlg();
-      return;
+      return false;
     case 11:
       if (m_nTick >= 61) {
         leaveMatch();
         disappearDlg();
       }
-      return;
+      return false;
     default:
-      return;
+      return false;
   }
+}
 
-  if (m_nTurnStep == 1) {
-    if (m_nTick == 10) rollDice_ready(true);
-    if (m_nTick == 1 && m_nGameState == 1) {
-      for (Sprite* d : m_pDice) d->setVisible(false);
-      m_pTurnBadge1->setVisible(sideToMoveIsPlayer1());
-      m_pTurnBadge2->setVisible(!sideToMoveIsPlayer1());
-    }
-    if ((m_nGameState == 1 && sideToMoveIsPlayer1()) || m_nGameState == 0) {
-      if (m_nTick >= 10 && m_nTick <= 60) dice_countdown();
-      if (m_nTick == 70) {
-        if (m_nGameState == 1)
-          dice_roll(false);
-        else
-          dice_roll_one(true, false);
-      }
-    }
+// The roll invitation and the countdown that rolls for a player who waits.
+void BoardLayer::onlineRollStep() {
+  if (m_nTick == 10) rollDice_ready(true);
+  if (m_nTick == 1 && m_nGameState == 1) {
+    for (Sprite* d : m_pDice) d->setVisible(false);
+    m_pTurnBadge1->setVisible(sideToMoveIsPlayer1());
+    m_pTurnBadge2->setVisible(!sideToMoveIsPlayer1());
   }
-
-  if (m_nGameState == 1 && m_nTurnStep == 3 && m_nTick >= 10) {
-    m_nTurnStep = 0;
-    if (sideToMoveIsPlayer1() && !B_Find_allmove(m_cMovable)) {
-      m_cMoveRec[0] = MOVE_NONE;
-      viewDlg(3);
-      return;
-    }
-    m_pPauseBtnMenu->setEnabled(true);
-    if (sideToMoveIsPlayer1()) draw_find_first();
-    m_nTick = 0;
-    m_fMoveElapsed = 0;
-    m_pMoveTime->setPositionX(centre(sideToMoveIsPlayer1() ? 64 : -296, 0).x);
-    m_pMoveTime->setVisible(true);
-    m_pMoveTimeGage->setVisible(true);
-    m_pMoveTimeGage->setTextureRect(Rect(0, 0, 112, 20));
-    m_pMoveTimeGage->setPositionX(m_moveTimeSize.width * 0.5f);
-  }
-
-  if (m_nGameState == 1 && (m_nTurnStep == 0 || m_nTurnStep == 2) && m_pMoveTime->isVisible())
-    onlineMoveTime(dt);
-
-  if (m_nGameState == 2) {
-    if (m_pResultBoard->isVisible()) {
-      if (m_nTick >= 61) {
-        m_pResultMenu->setEnabled(false);
-        leaveMatch();
-      }
-    } else if (m_nTick == 15) {
-      m_pPopBack->setVisible(true);
-      const bool lost =
-          m_cBoard[26] != 15 && (m_cBoard[27] == 15 || sideToMoveIsPlayer1());
-      setResultWindow(lost ? 1 : 0);
+  if ((m_nGameState == 1 && sideToMoveIsPlayer1()) || m_nGameState == 0) {
+    if (m_nTick >= 10 && m_nTick <= 60) dice_countdown();
+    if (m_nTick == 70) {
+      if (m_nGameState == 1)
+        dice_roll(false);
+      else
+        dice_roll_one(true, false);
     }
   }
+}
 
-  if (m_nGameState == 0 && m_nTurnStep == 3 && m_nTick >= 10 && m_cOppFirst[0] && m_cOppFirst[1]) {
-    if (m_cDice[0] == m_cDice[1]) {
-      m_bFirstRolled[0] = m_bFirstRolled[1] = 0;
-      viewDlg(4);
-    } else {
-      B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
-      B_Set_first(m_cDice[0] > m_cDice[1] ? ex_cPlayer1 : ex_cPlayer2);
-      viewDlg(2);
-    }
-    std::fill(std::begin(m_cOppFirst), std::end(m_cOppFirst), 0);
+// The dice have settled: the turn starts with its move time, or the no-move
+// notice is shown (false: nothing more this tick).
+bool BoardLayer::onlineTurnStart() {
+  m_nTurnStep = 0;
+  if (sideToMoveIsPlayer1() && !B_Find_allmove(m_cMovable)) {
+    m_cMoveRec[0] = MOVE_NONE;
+    viewDlg(3);
+    return false;
   }
+  m_pPauseBtnMenu->setEnabled(true);
+  if (sideToMoveIsPlayer1()) draw_find_first();
+  m_nTick = 0;
+  m_fMoveElapsed = 0;
+  m_pMoveTime->setPositionX(centre(sideToMoveIsPlayer1() ? 64 : -296, 0).x);
+  m_pMoveTime->setVisible(true);
+  m_pMoveTimeGage->setVisible(true);
+  m_pMoveTimeGage->setTextureRect(Rect(0, 0, 112, 20));
+  m_pMoveTimeGage->setPositionX(m_moveTimeSize.width * 0.5f);
+  return true;
+}
+
+// After the game: the result window, then back out 6 s later.
+void BoardLayer::onlineGameOverStep() {
+  if (m_pResultBoard->isVisible()) {
+    if (m_nTick >= 61) {
+      m_pResultMenu->setEnabled(false);
+      leaveMatch();
+    }
+  } else if (m_nTick == 15) {
+    m_pPopBack->setVisible(true);
+    const bool lost = m_cBoard[26] != 15 && (m_cBoard[27] == 15 || sideToMoveIsPlayer1());
+    setResultWindow(lost ? 1 : 0);
+  }
+}
+
+// Both opening dice are known: a tie is rolled again, otherwise the higher die begins.
+void BoardLayer::onlineOpeningDecided() {
+  if (m_cDice[0] == m_cDice[1]) {
+    m_bFirstRolled[0] = m_bFirstRolled[1] = 0;
+    viewDlg(4);
+  } else {
+    B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
+    B_Set_first(m_cDice[0] > m_cDice[1] ? ex_cPlayer1 : ex_cPlayer2);
+    viewDlg(2);
+  }
+  std::fill(std::begin(m_cOppFirst), std::end(m_cOppFirst), 0);
 }
 
 void BoardLayer::onlineMoveTime(float dt) {
