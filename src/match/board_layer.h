@@ -159,6 +159,8 @@ class BoardLayer : public bg::Layer {
   void protocolBrokenByPeer();
 
   // Turn-cycle pieces.
+  void stopFlyingCheckers();
+  void resetDiceSprites();
   void localCycle();
   void onlineCycle(float dt);
   bool onlineDialogWait();

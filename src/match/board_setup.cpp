@@ -68,18 +68,40 @@ void BoardLayer::cb_arrow_done(Node*) {
   m_pCourse = nullptr;
 }
 
-void BoardLayer::backgammon_init(int step) {
-  // A restart while the computer computes: the worker owns the rules state
-  // until it reports, so wait for it and drop its answer first.
-  cancelWorker();
-  // A restart from the pause popup may come while checkers fly: their end
-  // call-backs belong to the old game and must not run in the new one.
+// A restart from the pause popup may come while checkers fly: their end
+// call-backs belong to the old game and must not run in the new one.
+void BoardLayer::stopFlyingCheckers() {
   for (int k = 0; k < 15; ++k) {
     for (CStoneSprite* s : {m_pStoneW[k], m_pStoneB[k]}) {
       s->stopAllActions();
       s->setLocalZOrder(3);
     }
   }
+}
+
+// Dice hidden and still, in their opening places (one die per side).
+void BoardLayer::resetDiceSprites() {
+  for (int k = 0; k < 4; ++k) {
+    m_pDice[k]->stopAllActions();
+    m_pDice[k]->setScale(1.0f);
+    m_pDice[k]->setVisible(false);
+    m_pDice[k]->setColor(m_diceColor);
+    m_pDice[k]->setPosition(centre(250.0f - 70.0f * k, -42));
+  }
+  m_pDice[0]->setPosition(centre(180, -42));
+  m_pDice[1]->setPosition(centre(-180, -42));
+  for (int k = 0; k < 2; ++k) {
+    m_pDiceRoll[k]->stopAllActions();
+    m_pDiceRoll[k]->setVisible(false);
+    m_pDiceRoll[k]->setPosition(m_pDice[k]->getPosition());
+  }
+}
+
+void BoardLayer::backgammon_init(int step) {
+  // A restart while the computer computes: the worker owns the rules state
+  // until it reports, so wait for it and drop its answer first.
+  cancelWorker();
+  stopFlyingCheckers();
   setBoardTouch(false);
   m_fMoveElapsed = 0;
   m_nBlink = 0;
@@ -123,20 +145,7 @@ void BoardLayer::backgammon_init(int step) {
     viewDlg(1);
   }
 
-  for (int k = 0; k < 4; ++k) {
-    m_pDice[k]->stopAllActions();
-    m_pDice[k]->setScale(1.0f);
-    m_pDice[k]->setVisible(false);
-    m_pDice[k]->setColor(m_diceColor);
-    m_pDice[k]->setPosition(centre(250.0f - 70.0f * k, -42));
-  }
-  m_pDice[0]->setPosition(centre(180, -42));
-  m_pDice[1]->setPosition(centre(-180, -42));
-  for (int k = 0; k < 2; ++k) {
-    m_pDiceRoll[k]->stopAllActions();
-    m_pDiceRoll[k]->setVisible(false);
-    m_pDiceRoll[k]->setPosition(m_pDice[k]->getPosition());
-  }
+  resetDiceSprites();
   m_pTurnBadge1->setVisible(false);
   m_pTurnBadge2->setVisible(false);
 
