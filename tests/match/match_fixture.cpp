@@ -67,11 +67,8 @@ void MatchTest::startMatch(int playType, int level, uint32_t seed) {
   ex_cPlayType = static_cast<uint8_t>(playType);
   ex_cLevel = static_cast<uint8_t>(level);
   game_seed(seed);
-  Scene* scene = BoardLayer::createScene();
-  ASSERT_FALSE(scene->getChildren().empty());
-  layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);
-  Director::instance().runWithScene(scene);
-  frames(1);
+  layer_ = match_env::runMatch();
+  ASSERT_NE(layer_, nullptr);
   ASSERT_EQ(layer_->dlgKind(), 1);
   ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
 }

@@ -15,6 +15,7 @@
 #include "platform/host_call.h"
 #include "platform/input.h"
 #include "platform/label.h"
+#include "platform/scene.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
 
@@ -51,6 +52,18 @@ void close(const std::string& dir) {
   setHostCallRecording(false);
   BoardLayer::setLeaveHandler(nullptr);
   std::filesystem::remove_all(dir);
+}
+
+BoardLayer* runMatch() {
+  Scene* scene = BoardLayer::createScene();
+  if (scene->getChildren().empty()) {
+    ADD_FAILURE() << "the match scene has no layer";
+    return nullptr;
+  }
+  auto* layer = static_cast<BoardLayer*>(scene->getChildren()[0]);
+  Director::instance().runWithScene(scene);
+  frames(1);
+  return layer;
 }
 
 void frames(int n) { Director::instance().advance(n); }

@@ -7,11 +7,17 @@
 
 #include "platform/geometry.h"
 
+class BoardLayer;
+
 namespace match_env {
 
 // Returns the writable folder made for the test (under /tmp, named by prefix).
 std::string open(const char* prefix, bool pictures);
 void close(const std::string& dir);
+
+// Builds the match scene for the current settings, runs it and draws its
+// first frame; null (and a failure) if the scene has no layer.
+BoardLayer* runMatch();
 
 void frames(int n);
 void tapAt(bg::Vec2 design);

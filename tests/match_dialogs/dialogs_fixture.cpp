@@ -8,7 +8,6 @@
 
 #include "match/select_touch_sprite.h"
 #include "platform/button.h"
-#include "platform/director.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
@@ -83,11 +82,8 @@ void DialogsTest::TearDown() { match_env::close(dir_); }
 
 void DialogsTest::startMatch(int playType) {
   ex_cPlayType = static_cast<uint8_t>(playType);
-  Scene* scene = BoardLayer::createScene();
-  ASSERT_FALSE(scene->getChildren().empty());
-  layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);
-  Director::instance().runWithScene(scene);
-  frames(1);
+  layer_ = match_env::runMatch();
+  ASSERT_NE(layer_, nullptr);
   ASSERT_EQ(layer_->dlgKind(), 1);
   ticks(11);
   ASSERT_EQ(layer_->dlgKind(), 0);
