@@ -6,6 +6,7 @@
 #include "platform/menu.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/scene_routes.h"
 #include "platform/sprite.h"
 #include "platform/trace.h"
 
@@ -92,6 +93,27 @@ TEST_F(EngineTest, ReplacingTheSceneReleasesEverythingItOwnedBetweenFrames) {
   ASSERT_GE(traced.size(), 2u);
   EXPECT_EQ(traced[0], "ProbeLayer");
   EXPECT_EQ(traced[1], "NextScene");
+}
+
+TEST_F(EngineTest, NamedRoutesBuildTheirSceneAndAnUnknownOrFailingOneChangesNothing) {
+  bg::routes::clear();
+  bg::routes::registerScene("probe", [] { return probeScene(); });
+  bg::routes::registerScene("broken", [] { return static_cast<bg::Scene*>(nullptr); });
+  auto* first = bg::Scene::create();
+  director.runWithScene(first);
+
+  EXPECT_FALSE(bg::routes::replaceWith("nowhere"));
+  EXPECT_FALSE(bg::routes::replaceWith("broken"));
+  director.step();
+  EXPECT_EQ(director.getRunningScene(), first);
+
+  EXPECT_TRUE(bg::routes::replaceWith("probe"));
+  director.step();
+  EXPECT_EQ(g_probesAlive, 1);
+  director.replaceScene(bg::Scene::create());
+  director.step();
+  bg::routes::clear();
+  EXPECT_FALSE(bg::routes::has("probe"));
 }
 
 TEST_F(EngineTest, RemovingANodeByTagStopsItsActionsAndTimers) {
