@@ -3,6 +3,7 @@
 // kinds a peer may send, rebuilt from their own bytes, and a peer that falls
 // silent is gone after about five seconds.
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "bridge/online_protocol.h"
@@ -35,13 +36,28 @@ class HostilePeer : public OnlineFixture {
     online::ClientConfig cc;
     cc.servers = {server.url()};
     ASSERT_TRUE(raw.connect(cc, {}, error)) << error;
-    // The raw client seeks like a game and is paired with the waiting player.
+    // The raw client seeks like a game and is paired with the waiting player,
+    // either by the answer to its seek or by a proposal while it waits.
+    ASSERT_TRUE(raw.subscribe(online::inboxFilter(eve), [this](const online::Message& msg) {
+      auto p = online::decodeProposal(msg.data);
+      std::lock_guard<std::mutex> lock(proposalLock);
+      if (!p || msg.reply.empty() || proposal) return;
+      raw.publish(msg.reply, online::kAccept);
+      proposal = p;
+    }));
     std::string answer;
-    for (int i = 0; i < 20 && !proposal; ++i) {
-      ASSERT_TRUE(raw.request(online::seekSubject(eve), online::encodeSeek({"", 0}), 2000, answer));
-      proposal = online::decodeProposal(answer);
+    for (int i = 0; i < 30; ++i) {
+      if (raw.request(online::seekSubject(eve), online::encodeSeek({"", 0}), 2000, answer)) {
+        std::lock_guard<std::mutex> lock(proposalLock);
+        if (!proposal) proposal = online::decodeProposal(answer);
+        if (proposal) break;
+      }
+      std::this_thread::sleep_for(milliseconds(100));
     }
-    ASSERT_TRUE(proposal);
+    {
+      std::lock_guard<std::mutex> lock(proposalLock);
+      ASSERT_TRUE(proposal);
+    }
     ASSERT_TRUE(ann->inbox.waitFor(GOO_MATCH, kSoon));
   }
   void sendAsPeer(const Payload& p) { publish(link.send(p, now())); }
@@ -57,6 +73,7 @@ class HostilePeer : public OnlineFixture {
   online::Address eve{"eve", "e0"};
   std::unique_ptr<Player> ann;
   online::NatsClient raw;
+  std::mutex proposalLock;  // the raw client's handler writes the proposal
   std::optional<online::Proposal> proposal;
   online::Link link{{}, now()};
 };
