@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
+    std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
 

@@ -26,9 +26,10 @@ struct Options {
   bool help = false;
 };
 
-// false with a message in error for an unknown option or a bad value.
+// false with a one-line message in error for an unknown, repeated or bad
+// option. --help sets out.help.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
-const char* usageText();
+std::string usageText();
 
 // "ko_KR.UTF-8" -> ("ko", "KR"). LC_ALL wins over LANG; "C", "POSIX" or
 // nothing give English and no country.
