@@ -1,6 +1,8 @@
 #include "options.h"
 
+#include <cctype>
 #include <cstdint>
+#include <cstring>
 
 #include "cli/command_line.h"
 
@@ -11,6 +13,37 @@ bool isLetters(const std::string& s) {
   for (char c : s)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
   return true;
+}
+
+// A base URL: the scheme, a host, an optional port and path; URL characters only,
+// no query or fragment.
+bool isBaseUrl(const std::string& s, bool httpsOnly) {
+  const bool https = s.rfind("https://", 0) == 0;
+  const bool http = !httpsOnly && s.rfind("http://", 0) == 0;
+  if (!(https || http) || s.size() > 1024) return false;
+  const std::string rest = s.substr(https ? 8 : 7);
+  if (rest.empty() || rest[0] == '/' || rest[0] == ':') return false;
+  static const char* kAllowed = "-._~:/[]@!$&'()*+,;=%";
+  for (unsigned char c : rest)
+    if (!std::isalnum(c) && !std::strchr(kAllowed, c)) return false;
+  return true;
+}
+
+// The CDN takes "local" or an http(s) URL, the policy web server an https URL.
+std::string endpointError(bool cdn, const std::string& value) {
+  if (cdn ? (value == "local" || isBaseUrl(value, false)) : isBaseUrl(value, true)) return "";
+  return std::string("expected ") + (cdn ? "local or an http(s) base URL" : "an https base URL") + ", got '" + value + "'";
+}
+
+bool checkEndpoint(const std::string& name, const std::string& value, std::string& error) {
+  const std::string problem = endpointError(name == "BG_CDN", value);
+  if (problem.empty()) return true;
+  error = bg::cli::printable(name + ": " + problem);
+  return false;
+}
+
+CLI::Validator endpoint(bool cdn) {
+  return CLI::Validator([cdn](std::string& s) { return endpointError(cdn, s); }, "");
 }
 
 CLI::Validator letters(size_t fewest, size_t most, const char* what) {
@@ -36,6 +69,8 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_flag("--consent-required", o.consentRequired, "act as a host where consent rules apply")->group("Game");
   app.add_flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)")->group("Game");
   app.add_flag("--no-browser", o.noBrowser, "show a message instead of opening links")->group("Game");
+  app.add_option("--cdn", o.cdn, "the CDN (policy document, promotion catalogue); local serves the repository's sample tree on 127.0.0.1 (also BG_CDN; default none)")->check(endpoint(true))->group("Game");
+  app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
   app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
   app.add_option("--out", o.outDir, "where screenshots are written (default .)")->check(NonEmpty())->group("Automation");
   app.add_option("--trace", o.traceFile, "write one line per event: TICK KIND DETAIL")->check(NonEmpty())->group("Automation");
@@ -51,6 +86,18 @@ void describe(CLI::App& app, Options& o) {
 }
 
 }  // namespace
+
+bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error) {
+  if (out.cdn.empty() && cdnEnv && *cdnEnv) {
+    if (!checkEndpoint("BG_CDN", cdnEnv, error)) return false;
+    out.cdn = cdnEnv;
+  }
+  if (out.policyWeb.empty() && policyWebEnv && *policyWebEnv) {
+    if (!checkEndpoint("BG_POLICY_WEB", policyWebEnv, error)) return false;
+    out.policyWeb = policyWebEnv;
+  }
+  return true;
+}
 
 std::string usageText() {
   Options unused;

@@ -115,6 +115,12 @@ Parsed parse(CLI::App& app, int argc, const char* const* argv, std::string& mess
   } catch (const CLI::CallForAllHelp&) {
     message = app.help("", CLI::AppFormatMode::All);
     return Parsed::Help;
+  } catch (const CLI::ExtrasError& e) {
+    const std::vector<std::string> rest = app.remaining(true);
+    const std::string first = rest.empty() ? "" : rest.front();
+    message = first.empty() ? e.what() : (first[0] == '-' ? "unknown option '" : "unexpected argument '") + first + "'";
+    message = printable(message);
+    return Parsed::Error;
   } catch (const CLI::ParseError& e) {
     message = e.what();
     // CLI11 counts a repeated option as surplus values.

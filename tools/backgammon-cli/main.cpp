@@ -5,7 +5,6 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"Questions to the rules engine and the computer opponent.", "backgammon-cli"};
-  app.require_subcommand(1);
   app.footer("POSITION: --board C0,...,C27 [--me 0x20] [--you 0x40], or --position-id ID\n"
              "          (default: the starting position)");
   const Command commands[] = {add_moves(app), add_ai(app), add_selfplay(app)};
