@@ -64,7 +64,7 @@ const char* usageText() {
   return "Usage: backgammon [options]\n"
          "\n"
          "Game:\n"
-         "  --match computer|two   against the computer (default) or two players on one device\n"
+         "  --match computer|two   start straight in a match (without it: splash, title, setup)\n"
          "  --level 1-4            the computer's level (default 1)\n"
          "  --colour black|white   player 1's checkers (default black)\n"
          "  --seed N               reproducible dice\n"
@@ -134,6 +134,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (match ? out.playTwo : out.playerWhite) = std::strcmp(v, second) == 0;
+      out.startMatch = true;
     } else if (opt == "--level" || opt == "--demo") {
       const char* v = value();
       if (!v) return false;
@@ -142,6 +143,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (opt == "--level" ? out.level : out.demoLevel) = static_cast<int>(n);
+      out.startMatch = true;  // a demo plays a match too
     } else if (opt == "--seed") {
       const char* v = value();
       if (!v) return false;

@@ -35,8 +35,8 @@ class BoardLayer : public bg::Layer {
   ~BoardLayer() override;
   bool init() override;
 
-  // What "leave the match" finally runs instead of a title scene. The default
-  // ends the director; the title scene or the desktop host sets its own.
+  // What "leave the match" finally runs instead of going to the title scene
+  // (tests set their own; without a title scene the director ends).
   using LeaveHandler = std::function<void()>;
   static void setLeaveHandler(LeaveHandler handler);
 
