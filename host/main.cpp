@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "scenes/app_delegate.h"
 #include "run_loop.h"
 #include "script.h"
 #include "trace_file.h"
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
   loop.demoLevel = options.demoLevel;
   loop.overlay = &overlay;
 
-  host::DesktopApp app(options);
-  int code = host::runLoop(app, window, loop);
+  int code = host::runLoop(host::startApplication(options), window, loop);
+  appShutdown();  // the save file and the store written, the application object gone
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

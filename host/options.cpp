@@ -60,7 +60,7 @@ void addOptions(CLI::App& app, Options& o) {
   using bg::cli::Integer;
   using bg::cli::NonEmpty;
   using bg::cli::OneOf;
-  app.add_option_function<std::string>("--match", [&o](const std::string& v) { o.playTwo = v == "two"; }, "against the computer (default) or two players on one device")->check(OneOf({"computer", "two"}))->group("Game");
+  app.add_option_function<std::string>("--match", [&o](const std::string& v) { o.playTwo = v == "two"; }, "start straight in a match (without it: splash, title, setup)")->check(OneOf({"computer", "two"}))->group("Game");
   app.add_option("--level", o.level, "the computer's level (default 1)")->transform(Integer(1, 4))->group("Game");
   app.add_option_function<std::string>("--colour,--color", [&o](const std::string& v) { o.playerWhite = v == "white"; }, "player 1's checkers (default black)")->check(OneOf({"black", "white"}))->group("Game");
   app.add_option_function<uint32_t>("--seed", [&o](uint32_t v) { o.seed = v; }, "reproducible dice")->transform(Integer(0, UINT32_MAX))->group("Game");
@@ -112,6 +112,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
   std::string message;
   switch (bg::cli::parse(app, argc, argv, message)) {
     case bg::cli::Parsed::Ok:
+      // A demo plays a match too.
+      for (const char* name : {"--match", "--level", "--colour", "--demo"}) out.startMatch |= app.count(name) > 0;
       return true;
     case bg::cli::Parsed::Help:
       out.help = true;
