@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
+    std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
   if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);

@@ -33,9 +33,10 @@ struct Options {
 // command line left them unset; false with a message for a bad value.
 bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error);
 
-// false with a message in error for an unknown option or a bad value.
+// false with a one-line message in error for an unknown, repeated or bad
+// option. --help sets out.help.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
-const char* usageText();
+std::string usageText();
 
 // "ko_KR.UTF-8" -> ("ko", "KR"). LC_ALL wins over LANG; "C", "POSIX" or
 // nothing give English and no country.
