@@ -23,6 +23,18 @@ bool isLetters(const std::string& s) {
   return true;
 }
 
+// "1600x960": both sides digits only, within what a window can be.
+bool parseSize(const std::string& s, int& width, int& height) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  unsigned long long w = 0, h = 0;
+  if (!parseNumber(s.substr(0, x).c_str(), 160, 8192, w) || !parseNumber(s.substr(x + 1).c_str(), 96, 8192, h))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 }  // namespace
 
 const char* usageText() {
@@ -37,6 +49,7 @@ const char* usageText() {
          "  --country XX           the player's flag code (default from the locale)\n"
          "  --consent-required     act as a host where consent rules apply\n"
          "  --fullscreen           start full screen (F11 toggles)\n"
+         "  --size WxH             window size in pixels (default 800x480)\n"
          "  --no-browser           show a message instead of opening links\n"
          "\n"
          "Automation:\n"
@@ -98,6 +111,13 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (opt == "--level" ? out.level : out.demoLevel) = static_cast<int>(n);
+    } else if (opt == "--size") {
+      const char* v = value();
+      if (!v) return false;
+      if (!parseSize(v, out.width, out.height)) {
+        error = std::string("--size: expected WIDTHxHEIGHT from 160x96 to 8192x8192, got '") + v + "'";
+        return false;
+      }
     } else if (opt == "--seed") {
       const char* v = value();
       if (!v) return false;

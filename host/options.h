@@ -22,6 +22,7 @@ struct Options {
   bool fast = false;
   int demoLevel = 0;          // 0 = no demo
   bool fullscreen = false;
+  int width = 800, height = 480;  // window size in pixels (--size)
   bool noBrowser = false;
   bool help = false;
 };

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
+
 extern char** environ;
 
 namespace {
@@ -160,6 +162,47 @@ TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
     ASSERT_EQ(trace["result"].size(), 1u);
     EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
     EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
+  }
+}
+
+// The same tour of the match's screens in a window of the design's shape at 1x
+// and 2x, and in a 5:4 one, where the game keeps its 5:3 screen between bars of
+// wood. The screenshots are for people to look at.
+TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
+  std::string dir = outDir();
+  std::string script = dir + "/tour.txt";
+  std::ofstream(script) << "wait 12\nscreenshot 01_first_player.png\nwait 23\ntap 580 200\nwait 17\n"
+                           "screenshot 02_who_begins.png\ntap 400 157\nwait 5\nkey back\nwait 3\n"
+                           "screenshot 03_pause.png\ntap 400 265\nwait 3\nscreenshot 04_forfeit.png\n"
+                           "tap 551 120  # no\nwait 3\ntap 400 84  # continue\nwait 80\n"
+                           "screenshot 05_computer_moved.png\nwait 30\nscreenshot 06_roll_invite.png\n"
+                           "tap 650 198\nwait 15\nscreenshot 07_dice_rolled.png\nquit\n";
+  struct Case {
+    const char* size;
+    int w, h;
+    int barRows;  // rows of wood above the game
+  };
+  for (const Case& c : {Case{"800x480", 800, 480, 0}, Case{"1600x960", 1600, 960, 0}, Case{"1280x1024", 1280, 1024, 128}}) {
+    SCOPED_TRACE(c.size);
+    std::string shots = dir + "/sizes/" + c.size;
+    std::filesystem::remove_all(shots);
+    ASSERT_EQ(runGame({"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en", "--size", c.size},
+                      dir),
+              0)
+        << readAll(dir + "/stderr.txt");
+    bg::Image shot = bg::backend::loadImage(shots + "/04_forfeit.png");
+    ASSERT_EQ(shot.width, c.w);
+    ASSERT_EQ(shot.height, c.h);
+    auto px = [&](int x, int y) { return &shot.rgba[(size_t(y) * size_t(c.w) + size_t(x)) * 4]; };
+    if (c.barRows > 0) {
+      const uint8_t* wood = px(c.w / 2, c.barRows / 2);
+      EXPECT_GT(wood[0], wood[2] + 10) << "the bar is wood, not black";
+      EXPECT_GT(wood[0], 20);
+    }
+    // The board's frame starts the same fraction of the screen down at every size.
+    int frameTop = c.barRows + (c.h - 2 * c.barRows) * 77 / 480;
+    const uint8_t* frame = px(c.w / 100, frameTop + 2);
+    EXPECT_GT(frame[0], frame[2]) << "wood of the board's frame";
   }
 }
 
