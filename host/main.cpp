@@ -10,11 +10,13 @@
 #include "cloud_data.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
+#include "endpoints_setup.h"
 #include "options.h"
 #include "overlay.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "scenes/app_delegate.h"
 #include "run_loop.h"
 #include "script.h"
 #include "trace_file.h"
@@ -45,9 +47,12 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
+    std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
+  if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);
+  host::Endpoints endpoints;
+  if (!host::setUpEndpoints(options, endpoints, error)) return fail(error, 1);
 
   std::vector<host::ScriptStep> script;
   if (!options.script.empty()) {
@@ -86,8 +91,8 @@ int main(int argc, char** argv) {
   loop.demoLevel = options.demoLevel;
   loop.overlay = &overlay;
 
-  host::DesktopApp app(options);
-  int code = host::runLoop(app, window, loop);
+  int code = host::runLoop(host::startApplication(options), window, loop);
+  appShutdown();  // the save file and the store written, the application object gone
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

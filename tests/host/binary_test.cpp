@@ -72,6 +72,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"sound", std::regex(R"(snd/[\w.-]+)")},        {"music", std::regex(R"(snd/[\w.-]+|stop)")},
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
+      {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
@@ -110,8 +111,8 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   std::ofstream(script) << "# the opening roll\nwait 35\nscreenshot opening.png\ntap 580 200\nwait 30\n"
                            "screenshot after-tap.png\nquit\n";
   std::filesystem::remove_all(dir + "/shots");  // created by the run
-  ASSERT_EQ(runGame({"--script", script, "--out", dir + "/shots", "--trace", dir + "/trace.txt", "--fast", "--seed", "7",
-                     "--lang", "en"},
+  ASSERT_EQ(runGame({"--match", "computer", "--script", script, "--out", dir + "/shots", "--trace", dir + "/trace.txt",
+                     "--fast", "--seed", "7", "--lang", "en"},
                     dir),
             0)
       << readAll(dir + "/stderr.txt");
@@ -122,30 +123,38 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   EXPECT_GT(readAll(dir + "/shots/after-tap.png").size(), 1000u);
 
   auto trace = checkTrace(readAll(dir + "/trace.txt"));
-  EXPECT_TRUE(anyContains(trace["scene"], " scene BoardLayer"));
+  EXPECT_TRUE(anyContains(trace["scene"], " scene match"));
   EXPECT_TRUE(anyContains(trace["host"], " host doGooanalytics \"GAMEPLAY\""));
   EXPECT_TRUE(anyContains(trace["music"], " music snd/"));
   EXPECT_TRUE(anyContains(trace["sound"], " sound snd/dice.ogg", 35)) << "the scripted tap did not reach the dice";
 }
 
-// Esc opens the pause popup; leaving the match from it (home, then YES on the
-// forfeit question) ends the game for now, with exit code 0 and no later step run.
-TEST(HostBinary, BackKeyAndLeavingTheMatchQuit) {
+// A newcomer's run: the splash, the title, the setup scene, the match; Esc opens
+// the pause popup, leaving (home, then YES on the forfeit question) returns to
+// the title, whose quit dialog ends the game with exit code 0 and a save file.
+TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
   std::string dir = outDir();
   std::string script = dir + "/leave.txt";
-  std::ofstream(script) << "wait 35\ntap 580 200  # roll the opening die\nwait 40\ntap 400 157  # close the notice\n"
+  std::ofstream(script) << "wait 12\ntap 140 246  # one player\nwait 3\ntap 400 54  # start\n"
+                           "wait 35\ntap 580 200  # roll the opening die\nwait 40\ntap 400 157  # close the notice\n"
                            "wait 5\nkey back\nwait 5\ntap 400 265  # home\nwait 5\ntap 700 122  # yes, forfeit\n"
-                           "wait 20\nscreenshot never.png\n";
+                           "wait 20\nkey back  # the quit dialog\nwait 2\ntap 701 120  # yes\n"
+                           "wait 5\nscreenshot never.png\n";
   std::filesystem::remove_all(dir + "/leave-shots");
+  std::filesystem::remove_all(dir + "/data");
   ASSERT_EQ(runGame({"--script", script, "--out", dir + "/leave-shots", "--trace", dir + "/leave.trace", "--fast",
                      "--seed", "3", "--lang", "en"},
                     dir),
             0)
       << readAll(dir + "/stderr.txt");
   auto trace = checkTrace(readAll(dir + "/leave.trace"));
+  std::vector<std::string> scenes;
+  for (const std::string& line : trace["scene"]) scenes.push_back(line.substr(line.rfind(' ') + 1));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"splash", "title", "setup", "match", "title"}));
   EXPECT_TRUE(anyContains(trace["dialog"], " dialog 6")) << "the forfeit question did not open";
   EXPECT_TRUE(anyContains(trace["host"], " host doFullAdView"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/leave-shots/never.png"));
+  EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
 }
 
 // --demo through the real binary: both local play types run to their result
@@ -165,18 +174,20 @@ TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
   }
 }
 
-// The same tour of the match's screens in a window of the design's shape at 1x
-// and 2x, and in a 5:4 one, where the game keeps its 5:3 screen between bars of
-// wood. The screenshots are for people to look at.
+// The same tours of the front end and of the match's screens in a window of the
+// design's shape at 1x and 2x, and in a 5:4 one, where the game keeps its 5:3
+// screen between bars of wood. The screenshots are for people to look at.
 TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
   std::string dir = outDir();
-  std::string script = dir + "/tour.txt";
-  std::ofstream(script) << "wait 12\nscreenshot 01_first_player.png\nwait 23\ntap 580 200\nwait 17\n"
-                           "screenshot 02_who_begins.png\ntap 400 157\nwait 5\nkey back\nwait 3\n"
-                           "screenshot 03_pause.png\ntap 400 265\nwait 3\nscreenshot 04_forfeit.png\n"
-                           "tap 551 120  # no\nwait 3\ntap 400 84  # continue\nwait 80\n"
-                           "screenshot 05_computer_moved.png\nwait 30\nscreenshot 06_roll_invite.png\n"
-                           "tap 650 198\nwait 15\nscreenshot 07_dice_rolled.png\nquit\n";
+  std::string frontEnd = dir + "/tour-front.txt", match = dir + "/tour-match.txt";
+  std::ofstream(frontEnd) << "wait 3\nscreenshot 01_splash.png\nwait 25\nscreenshot 02_title.png\n"
+                             "tap 140 250  # against the computer\nwait 5\nscreenshot 03_setup.png\nquit\n";
+  std::ofstream(match) << "wait 12\nscreenshot 11_first_player.png\nwait 23\ntap 580 200\nwait 17\n"
+                          "screenshot 12_who_begins.png\ntap 400 157\nwait 5\nkey back\nwait 3\n"
+                          "screenshot 13_pause.png\ntap 400 265\nwait 3\nscreenshot 14_forfeit.png\n"
+                          "tap 551 120  # no\nwait 3\ntap 400 84  # continue\nwait 80\n"
+                          "screenshot 15_computer_moved.png\nwait 30\nscreenshot 16_roll_invite.png\n"
+                          "tap 650 198\nwait 15\nscreenshot 17_dice_rolled.png\nquit\n";
   struct Case {
     const char* size;
     int w, h;
@@ -186,11 +197,13 @@ TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
     SCOPED_TRACE(c.size);
     std::string shots = dir + "/sizes/" + c.size;
     std::filesystem::remove_all(shots);
-    ASSERT_EQ(runGame({"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en", "--size", c.size},
-                      dir),
-              0)
-        << readAll(dir + "/stderr.txt");
-    bg::Image shot = bg::backend::loadImage(shots + "/04_forfeit.png");
+    for (const std::string& script : {frontEnd, match}) {
+      std::vector<std::string> args = {"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en",
+                                       "--size", c.size};
+      if (script == match) args.insert(args.end(), {"--match", "computer"});
+      ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+    }
+    bg::Image shot = bg::backend::loadImage(shots + "/14_forfeit.png");
     ASSERT_EQ(shot.width, c.w);
     ASSERT_EQ(shot.height, c.h);
     auto px = [&](int x, int y) { return &shot.rgba[(size_t(y) * size_t(c.w) + size_t(x)) * 4]; };
@@ -203,6 +216,7 @@ TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
     int frameTop = c.barRows + (c.h - 2 * c.barRows) * 77 / 480;
     const uint8_t* frame = px(c.w / 100, frameTop + 2);
     EXPECT_GT(frame[0], frame[2]) << "wood of the board's frame";
+    EXPECT_GT(readAll(shots + "/03_setup.png").size(), 1000u);
   }
 }
 
@@ -213,7 +227,8 @@ TEST(HostBinary, SameSeedSameTrace) {
   std::string traces[2];
   for (int run = 0; run < 2; ++run) {
     std::string trace = dir + "/seeded-" + std::to_string(run) + ".txt";
-    ASSERT_EQ(runGame({"--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir), 0);
+    ASSERT_EQ(runGame({"--match", "computer", "--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir),
+              0);
     traces[run] = readAll(trace);
   }
   EXPECT_NE(traces[0].find("dialog 2"), std::string::npos);
