@@ -4,10 +4,13 @@
 // file whole. A damaged or unreadable file reads as empty and is moved aside to
 // "<file>.damaged" before anything can overwrite it.
 #pragma once
+#include <memory>
 #include <mutex>
 #include <string>
 
-#include <json/value.h>
+namespace Json {
+class Value;
+}
 
 namespace bg {
 
@@ -44,7 +47,7 @@ class Store {
 
   std::string path_;
   mutable std::mutex lock_;
-  Json::Value values_;
+  std::unique_ptr<Json::Value> values_;  // an object
   bool dirty_ = false;
   bool damaged_ = false;
 };
