@@ -99,15 +99,27 @@ TEST_F(TitleTest, OnePlayerGoesToSetupTwoPlayersStraightToTheMatch) {
   EXPECT_EQ(ex_cPlayer2, 0x40);
 }
 
+// Through the opening roll to the pause button, then home and YES.
 TEST_F(TitleTest, TwoPlayersLeaveTheMatchBackToTheTitle) {
   press(MenuId::Main, 1);
-  Scene* s = Director::instance().getRunningScene();
-  auto* board = dynamic_cast<BoardLayer*>(s->getChildren().at(0));
+  auto* board = dynamic_cast<BoardLayer*>(Director::instance().getRunningScene()->getChildren().at(0));
   ASSERT_NE(board, nullptr);
-  board->leaveMatch();
+  using Tap = BoardLayer::Tap;
+  auto tapIf = [&](Tap what, int index) {
+    Vec2 p;
+    if (!board->tapPoint(what, index, &p)) return false;
+    tap(p);
+    return true;
+  };
+  for (int t = 0; t < 300 && !tapIf(Tap::PauseButton, 0); ++t) {
+    if (!tapIf(Tap::DialogOk, 0) && !tapIf(Tap::Dice1, 0)) tapIf(Tap::Dice2, 0);
+    ticks(1);
+  }
+  ASSERT_TRUE(tapIf(Tap::PauseItem, 2));  // home: the forfeit question
+  ASSERT_TRUE(tapIf(Tap::DialogYes, 0));
   ticks(5);
   EXPECT_EQ(scene(), "title");
-  EXPECT_TRUE(audio::isMusicPlaying());
+  EXPECT_EQ(audio::currentMusic(), "snd/titlemenu.ogg");
 }
 
 TEST_F(TitleTest, ThePanelSlidesInAndOut) {
