@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "bridge/agree_helper.h"
 #include "bridge/host_bridge.h"
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
@@ -25,7 +26,7 @@ void on(const char* name, const char* sig, std::function<void(const HostArgs&)> 
   });
 }
 
-constexpr const char* kAgreeClass = "com/quellark/util/AgreeManager";
+constexpr const char* kAgreeClass = bg::kAgreeHelperClass;
 
 void answer(const char* name, std::function<bool()> fn) {
   bg::registerHostMethod({bg::kHostClass, name, "()Z"},

@@ -8,6 +8,7 @@
 
 #include "demo_player.h"
 #include "frame_skipper.h"
+#include "letterbox.h"
 #include "overlay.h"
 #include "platform/application.h"
 #include "platform/director.h"
@@ -81,7 +82,7 @@ FrameSkipper* openSurface(bg::Director& d, bg::WindowOptions window, bool automa
     d.shutdown();
     return nullptr;
   }
-  auto skipper = std::make_unique<FrameSkipper>(d.takeRenderer());
+  auto skipper = std::make_unique<FrameSkipper>(std::make_unique<Letterbox>(d.takeRenderer()));
   FrameSkipper* raw = skipper.get();
   d.setRenderer(std::move(skipper));
   return raw;
