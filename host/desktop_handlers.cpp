@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "bridge/agree_helper.h"
 #include "bridge/host_bridge.h"
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
@@ -24,7 +25,7 @@ void on(const char* name, const char* sig, std::function<void(const HostArgs&)> 
   });
 }
 
-constexpr const char* kAgreeClass = "com/quellark/util/AgreeManager";
+constexpr const char* kAgreeClass = bg::kAgreeHelperClass;
 
 void answer(const char* name, std::function<bool()> fn) {
   bg::registerHostMethod({bg::kHostClass, name, "()Z"},

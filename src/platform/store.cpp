@@ -33,7 +33,7 @@ bool parseObject(const std::string& text, Json::Value& out) {
 
 }  // namespace
 
-Store::Store(std::string path) : path_(std::move(path)), values_(Json::objectValue) { load(); }
+Store::Store(std::string path) : path_(std::move(path)), values_(std::make_unique<Json::Value>(Json::objectValue)) { load(); }
 
 Store::~Store() {
   if (dirty_) flush();
@@ -53,7 +53,7 @@ void Store::load() {
   std::string text, why;
   Json::Value parsed;
   if (files::readFile(path_, text, kMaxStoreBytes, why) && parseObject(text, parsed)) {
-    values_ = std::move(parsed);
+    *values_ = std::move(parsed);
     return;
   }
   if (why == files::kNoSuchFile) return;  // first start: empty
@@ -65,37 +65,37 @@ void Store::load() {
 
 int Store::getInt(const std::string& key, int fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isInt() ? v->asInt() : fallback;
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isBool() ? v->asBool() : fallback;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isString() ? v->asString() : fallback;
 }
 
 void Store::setInt(const std::string& key, int value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
 void Store::setBool(const std::string& key, bool value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
 void Store::setString(const std::string& key, const std::string& value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
@@ -104,7 +104,7 @@ bool Store::flush() {
   if (keepOff_) return false;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
-  const std::string text = Json::writeString(builder, values_) + "\n";
+  const std::string text = Json::writeString(builder, *values_) + "\n";
   if (!files::writeFileAtomic(path_, text)) return false;
   dirty_ = false;
   return true;

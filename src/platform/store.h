@@ -5,10 +5,13 @@
 // "<file>.damaged" (or "-2" and on, never over an earlier copy) before anything
 // can overwrite it.
 #pragma once
+#include <memory>
 #include <mutex>
 #include <string>
 
-#include <json/value.h>
+namespace Json {
+class Value;
+}
 
 namespace bg {
 
@@ -45,7 +48,7 @@ class Store {
 
   std::string path_;
   mutable std::mutex lock_;
-  Json::Value values_;
+  std::unique_ptr<Json::Value> values_;  // an object
   bool dirty_ = false;
   bool damaged_ = false;
   bool keepOff_ = false;  // a damaged file that could not be moved aside
