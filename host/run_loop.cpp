@@ -8,6 +8,7 @@
 
 #include "demo_player.h"
 #include "frame_skipper.h"
+#include "letterbox.h"
 #include "overlay.h"
 #include "platform/application.h"
 #include "platform/backend/backend.h"
@@ -81,7 +82,7 @@ FrameSkipper* openSurface(bg::Director& d, const bg::WindowOptions& window, bool
   // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
   if (!renderer && automated) renderer = bg::backend::createOffscreenRenderer(window.width, window.height);
   if (!renderer) return nullptr;
-  auto skipper = std::make_unique<FrameSkipper>(std::move(renderer));
+  auto skipper = std::make_unique<FrameSkipper>(std::make_unique<Letterbox>(std::move(renderer)));
   FrameSkipper* raw = skipper.get();
   d.setRenderer(std::move(skipper));
   return raw;

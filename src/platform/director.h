@@ -49,10 +49,12 @@ class Director {
   // --- the design area ---
   Size getVisibleSize() const { return {800, 480}; }
   Vec2 getVisibleOrigin() const { return {0, 0}; }
-  // Pixels of the drawable; pixels per design unit (the larger of the two axes).
+  // Pixels of the drawable; pixels per design unit of the area the game is
+  // drawn in (the larger of the two axes).
   Size getFrameSize() const;
   float pixelScale() const;
-  // Window pixels (y down, top-left origin) to design units (y up).
+  // Window pixels (y down, top-left origin) to design units (y up), through
+  // the renderer's viewport (outside it: beyond the design area).
   Vec2 designFromWindow(Vec2 pixel) const;
 
   // --- clock ---
@@ -106,6 +108,8 @@ class Director {
     Key keyCode = Key::Unknown;
     bool pressed = false;
   };
+  // Textures follow the pixel scale: the 1x, 2x or 3x pictures.
+  void followPixelScale();
   void applyPendingScene();
   void deliverInput();
   void draw();
