@@ -8,6 +8,7 @@
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "links.h"
 #include "overlay.h"
 #include "platform/host_call.h"
@@ -52,8 +53,6 @@ void registerDesktopHandlers(const DesktopHost& host) {
   auto link = [toast, open = host.openLinks](const std::string& url, const std::string& what) {
     if (!(open && openInBrowser(url))) toast(what);
   };
-  // Shared between the consent handlers: the request ends the (form-less) process.
-  auto consentRequested = std::make_shared<bool>(false);
 
   on("doToastMessage", "(Ljava/lang/String;)V", [toast](const HostArgs& a) { toast(a[0].str); });
   on("doRecommand", "()V", [link](const HostArgs&) {
@@ -97,13 +96,17 @@ void registerDesktopHandlers(const DesktopHost& host) {
   nothing("doAlladOff", "()V");
   nothing("doGooanalytics", "(Ljava/lang/String;)V");
 
-  // Consent: not required unless asked for; then the process ends once it was requested.
-  bool required = host.consentRequired;
-  on("ump_consentRequest", "()V", [consentRequested](const HostArgs&) { *consentRequested = true; });
-  answer("ump_getConsentProcessEnd", [required, consentRequested] { return !required || *consentRequested; });
-  answer("ump_getConsentOn", [required] { return required; });
-  on("ump_showPrivacyOptions", "()V",
-     [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+  // Consent: the desktop's own platform, with its form where consent applies.
+  auto consent = std::make_shared<ConsentPlatform>(host.consentRequired, host.consentChoiceFile, overlay);
+  on("ump_consentRequest", "()V", [consent](const HostArgs&) { consent->request(); });
+  answer("ump_getConsentProcessEnd", [consent] { return consent->processEnded(); });
+  answer("ump_getConsentOn", [consent] { return consent->consentOn(); });
+  on("ump_showPrivacyOptions", "()V", [consent, toast](const HostArgs&) {
+    if (consent->consentOn())
+      consent->showPrivacyOptions();
+    else
+      toast("Consent does not apply here: there are no privacy options to show.");
+  });
 
   // The terms-agreement helper asks for the device language and package, and opens the policy pages.
   auto agree = [](const char* name, const char* sig, bg::HostHandler fn) {
