@@ -32,7 +32,7 @@ class ConsentFormTest : public ::testing::Test {
     std::string tmpl = "/tmp/consent_form_XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl.data()));
     dir_ = tmpl;
-    ASSERT_TRUE(d.openOffscreen(800, 480));
+    ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(800, 480)));
     startLaunch();
   }
   void TearDown() override {
