@@ -63,10 +63,6 @@ void registerDesktopHandlers(const DesktopHost& host) {
     std::string url = storePageUrl(a[0].str);
     link(url, url.empty() ? "The phone cannot open that app." : "The phone would open " + a[0].str + ".");
   });
-  on("doFacebookQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's Facebook page."); });
-  on("doYoutubeQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's YouTube channel."); });
-  on("doEtcLink", "()V", [toast](const HostArgs&) { toast("The phone would offer to share the game."); });
-  on("doInfo", "()V", [toast](const HostArgs&) { toast("The phone would show the game's information page."); });
 
   // Online services: nobody is signed in on the desktop.
   on("doGooPlayLogin", "()V", [toast](const HostArgs&) {
@@ -75,9 +71,8 @@ void registerDesktopHandlers(const DesktopHost& host) {
   });
   on("doGooPlayLogout", "()V", [](const HostArgs&) { reportSignedOut(); });
   on("doMultiPlayStart", "()V", [toast](const HostArgs&) { toast("Not signed in: online play is only on the phone."); });
-  on("doLeaderboards", "()V", [toast](const HostArgs&) { toast("Not signed in: leaderboards are only on the phone."); });
-  on("doAchievement", "()V", [toast](const HostArgs&) { toast("Not signed in: achievements are only on the phone."); });
-  for (const char* name : {"doMultiPlayEnd", "doPlayRetry", "doConnectTimeOut"}) nothing(name, "()V");
+  for (const char* name : {"doMultiPlayEnd", "doPlayRetry"}) nothing(name, "()V");
+  registerTitleServices(host);
   nothing("doFirstSelect", "(IIII)V");
   nothing("doDice", "(IIII)V");
   nothing("doMove", "([BI)V");

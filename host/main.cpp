@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   desktop.consentRequired = options.consentRequired;
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
   desktop.language = setLocale(options);
+  desktop.pages = options.pages;
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 

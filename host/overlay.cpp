@@ -26,6 +26,8 @@ void Overlay::release() {
   root_->release();
   root_ = nullptr;
   toastNode_ = nullptr;
+  panel_ = panelWindow_ = panelClose_ = nullptr;
+  keys_ = nullptr;
 }
 
 void Overlay::toast(const std::string& text) {
@@ -41,11 +43,12 @@ void Overlay::ensureAttached() {
     root_ = bg::Node::create();
     root_->retain();
     root_->setName("host-overlay");
-    auto* keys = bg::KeyListener::create();
-    keys->onReleased = [](bg::Key k) {
+    keys_ = bg::KeyListener::create();
+    keys_->onReleased = [this](bg::Key k) {
       if (k == bg::Key::F11) bg::Director::instance().toggleFullscreen();
+      if (k == bg::Key::Back && panelOpen()) closePanel();
     };
-    root_->addKeyListener(keys);
+    root_->addKeyListener(keys_);
   }
   if (root_->getParent() != scene) {
     root_->removeFromParent(false);
@@ -73,6 +76,7 @@ void Overlay::showCurrent() {
 
 void Overlay::frame() {
   ensureAttached();
+  if (panelWanted_) attachPanel();
   double now = bg::Director::instance().totalTime();
   if (!current_.empty() && now - shownAt_ >= kToastSeconds) current_.clear();
   if (current_.empty() && !pending_.empty()) {

@@ -1,0 +1,71 @@
+// The desktop's answers to the title scene's store services: the host's own
+// panels for achievements and the leaderboard, the maker's pages in the
+// browser, and an end to a wait for an opponent that nobody will answer.
+#include <string>
+
+#include "bridge/host_bridge.h"
+#include "bridge/message_queue.h"
+#include "bridge/online_protocol.h"
+#include "cloud_data.h"
+#include "desktop_handlers.h"
+#include "links.h"
+#include "overlay.h"
+#include "platform/host_call.h"
+#include "store_panels.h"
+
+namespace host {
+namespace {
+
+void onVoid(const char* name, std::function<void()> fn) {
+  bg::registerHostMethod({bg::kHostClass, name, "()V"}, [fn = std::move(fn)](const bg::HostArgs&) {
+    fn();
+    return bg::HostResult{};
+  });
+}
+
+CloudData storedStatistics(const std::string& file) {
+  CloudData d;
+  loadCloudData(file, d);  // none yet: all zero
+  return d;
+}
+
+}  // namespace
+
+void registerTitleServices(const DesktopHost& host) {
+  Overlay* overlay = host.overlay;
+  const std::string file = host.cloudDataFile;
+  onVoid("doAchievement", [overlay, file] {
+    if (overlay) overlay->showPanel(achievementsPanel(storedStatistics(file)));
+  });
+  onVoid("doLeaderboards", [overlay, file] {
+    if (overlay) overlay->showPanel(leaderboardPanel(storedStatistics(file)));
+  });
+
+  struct Page {
+    const char* method;
+    const char* name;
+    const char* otherwise;
+  };
+  static constexpr Page kPages[] = {
+      {"doEtcLink", "share", "The phone would offer to share the game."},
+      {"doFacebookQuellark", "facebook", "The phone would open the maker's Facebook page."},
+      {"doYoutubeQuellark", "youtube", "The phone would open the maker's YouTube channel."},
+      {"doInfo", "info", "The phone would show the game's information page."},
+  };
+  for (const Page& p : kPages) {
+    auto it = host.pages.find(p.name);
+    const std::string url = it == host.pages.end() ? "" : it->second;
+    onVoid(p.method, [overlay, url, otherwise = std::string(p.otherwise), open = host.openLinks] {
+      if (open && !url.empty() && openInBrowser(url)) return;
+      if (overlay) overlay->toast(url.empty() ? otherwise : "The phone would open " + url);
+    });
+  }
+
+  // No matchmaking here: a wait that reached its time-out is called off.
+  onVoid("doConnectTimeOut", [] {
+    const int8_t cancel[1] = {GOO_CANCEL};
+    setGooPlayMessage(cancel, 1);
+  });
+}
+
+}  // namespace host
