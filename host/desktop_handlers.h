@@ -20,8 +20,8 @@ struct DesktopHost {
 // Registers a handler for every method of the host class and of the
 // terms-agreement helper class.
 void registerDesktopHandlers(const DesktopHost& host);
-// The title scene's services: achievements and leaderboard panels, the maker's
-// pages, the matchmaking time-out (part of registerDesktopHandlers).
+// The title scene's store screens (achievements, leaderboard) and the
+// matchmaking time-out; part of registerDesktopHandlers.
 void registerTitleServices(const DesktopHost& host);
 // Hands the stored statistics to the game through the cloud-data entry, as a
 // phone does after sign-in. false when there is no stored file.

@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
 
   bg::WindowOptions window;
   window.fullscreen = options.fullscreen;
+  window.width = options.width;
+  window.height = options.height;
   host::LoopConfig loop;
   loop.fixedStep = options.fast || !options.script.empty() || options.demoLevel > 0;
   loop.paced = !options.fast;

@@ -1,6 +1,6 @@
-// The desktop's answers to the title scene's store services: the host's own
-// panels for achievements and the leaderboard, the maker's pages in the
-// browser, and an end to a wait for an opponent that nobody will answer.
+// The desktop's answers to the title scene's store screens: the host's own
+// panels for achievements and the leaderboard, and an end to a wait for an
+// opponent that nobody will answer.
 #include <string>
 
 #include "bridge/host_bridge.h"
@@ -8,7 +8,6 @@
 #include "bridge/online_protocol.h"
 #include "cloud_data.h"
 #include "desktop_handlers.h"
-#include "links.h"
 #include "overlay.h"
 #include "platform/host_call.h"
 #include "store_panels.h"
@@ -40,26 +39,6 @@ void registerTitleServices(const DesktopHost& host) {
   onVoid("doLeaderboards", [overlay, file] {
     if (overlay) overlay->showPanel(leaderboardPanel(storedStatistics(file)));
   });
-
-  struct Page {
-    const char* method;
-    const char* name;
-    const char* otherwise;
-  };
-  static constexpr Page kPages[] = {
-      {"doEtcLink", "share", "The phone would offer to share the game."},
-      {"doFacebookQuellark", "facebook", "The phone would open the maker's Facebook page."},
-      {"doYoutubeQuellark", "youtube", "The phone would open the maker's YouTube channel."},
-      {"doInfo", "info", "The phone would show the game's information page."},
-  };
-  for (const Page& p : kPages) {
-    auto it = host.pages.find(p.name);
-    const std::string url = it == host.pages.end() ? "" : it->second;
-    onVoid(p.method, [overlay, url, otherwise = std::string(p.otherwise), open = host.openLinks] {
-      if (open && !url.empty() && openInBrowser(url)) return;
-      if (overlay) overlay->toast(url.empty() ? otherwise : "The phone would open " + url);
-    });
-  }
 
   // No matchmaking here: a wait that reached its time-out is called off.
   onVoid("doConnectTimeOut", [] {

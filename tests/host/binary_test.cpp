@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/backend.h"
+
 extern char** environ;
 
 namespace {
@@ -169,6 +171,52 @@ TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
     ASSERT_EQ(trace["result"].size(), 1u);
     EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
     EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
+  }
+}
+
+// The same tours of the front end and of the match's screens in a window of the
+// design's shape at 1x and 2x, and in a 5:4 one, where the game keeps its 5:3
+// screen between bars of wood. The screenshots are for people to look at.
+TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
+  std::string dir = outDir();
+  std::string frontEnd = dir + "/tour-front.txt", match = dir + "/tour-match.txt";
+  std::ofstream(frontEnd) << "wait 3\nscreenshot 01_splash.png\nwait 25\nscreenshot 02_title.png\n"
+                             "tap 140 250  # against the computer\nwait 5\nscreenshot 03_setup.png\nquit\n";
+  std::ofstream(match) << "wait 12\nscreenshot 11_first_player.png\nwait 23\ntap 580 200\nwait 17\n"
+                          "screenshot 12_who_begins.png\ntap 400 157\nwait 5\nkey back\nwait 3\n"
+                          "screenshot 13_pause.png\ntap 400 265\nwait 3\nscreenshot 14_forfeit.png\n"
+                          "tap 551 120  # no\nwait 3\ntap 400 84  # continue\nwait 80\n"
+                          "screenshot 15_computer_moved.png\nwait 30\nscreenshot 16_roll_invite.png\n"
+                          "tap 650 198\nwait 15\nscreenshot 17_dice_rolled.png\nquit\n";
+  struct Case {
+    const char* size;
+    int w, h;
+    int barRows;  // rows of wood above the game
+  };
+  for (const Case& c : {Case{"800x480", 800, 480, 0}, Case{"1600x960", 1600, 960, 0}, Case{"1280x1024", 1280, 1024, 128}}) {
+    SCOPED_TRACE(c.size);
+    std::string shots = dir + "/sizes/" + c.size;
+    std::filesystem::remove_all(shots);
+    for (const std::string& script : {frontEnd, match}) {
+      std::vector<std::string> args = {"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en",
+                                       "--size", c.size};
+      if (script == match) args.insert(args.end(), {"--match", "computer"});
+      ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+    }
+    bg::Image shot = bg::backend::loadImage(shots + "/14_forfeit.png");
+    ASSERT_EQ(shot.width, c.w);
+    ASSERT_EQ(shot.height, c.h);
+    auto px = [&](int x, int y) { return &shot.rgba[(size_t(y) * size_t(c.w) + size_t(x)) * 4]; };
+    if (c.barRows > 0) {
+      const uint8_t* wood = px(c.w / 2, c.barRows / 2);
+      EXPECT_GT(wood[0], wood[2] + 10) << "the bar is wood, not black";
+      EXPECT_GT(wood[0], 20);
+    }
+    // The board's frame starts the same fraction of the screen down at every size.
+    int frameTop = c.barRows + (c.h - 2 * c.barRows) * 77 / 480;
+    const uint8_t* frame = px(c.w / 100, frameTop + 2);
+    EXPECT_GT(frame[0], frame[2]) << "wood of the board's frame";
+    EXPECT_GT(readAll(shots + "/03_setup.png").size(), 1000u);
   }
 }
 
