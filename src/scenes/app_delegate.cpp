@@ -58,6 +58,7 @@ bool AppDelegate::onLaunch() {
   ex_nYoutube = 0;
   // The first start leaves a save file behind.
   if (!infoRead()) infoWrite();
+  Store::shared();  // a damaged store is set aside now, not at exit
   registerSceneRoutes();
   Scene* scene = firstScene();
   if (!scene) return false;
