@@ -9,6 +9,7 @@
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "links.h"
 #include "overlay.h"
 #include "platform/host_call.h"
@@ -126,17 +127,19 @@ void registerAdHandlers() {
   nothing("doGooanalytics", "(Ljava/lang/String;)V");
 }
 
-// Consent: not required unless asked for; then the process ends once it was requested.
+// Consent: the desktop's own platform, with its form where consent applies.
 void registerConsentHandlers(const DesktopHost& host) {
   Toast toast = toaster(host);
-  // Shared between the consent handlers: the request ends the (form-less) process.
-  auto consentRequested = std::make_shared<bool>(false);
-  bool required = host.consentRequired;
-  on("ump_consentRequest", "()V", [consentRequested](const HostArgs&) { *consentRequested = true; });
-  answer("ump_getConsentProcessEnd", [required, consentRequested] { return !required || *consentRequested; });
-  answer("ump_getConsentOn", [required] { return required; });
-  on("ump_showPrivacyOptions", "()V",
-     [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+  auto consent = std::make_shared<ConsentPlatform>(host.consentRequired, host.consentChoiceFile, host.overlay);
+  on("ump_consentRequest", "()V", [consent](const HostArgs&) { consent->request(); });
+  answer("ump_getConsentProcessEnd", [consent] { return consent->processEnded(); });
+  answer("ump_getConsentOn", [consent] { return consent->consentOn(); });
+  on("ump_showPrivacyOptions", "()V", [consent, toast](const HostArgs&) {
+    if (consent->consentOn())
+      consent->showPrivacyOptions();
+    else
+      toast("Consent does not apply here: there are no privacy options to show.");
+  });
 }
 
 // The terms-agreement helper asks for the device language and package, and opens the policy pages.

@@ -1,6 +1,7 @@
 // What the desktop host draws over every scene: toasts at the bottom of the
-// window, one after another as a phone shows them, a panel standing in for the
-// store's own screens (achievements, leaderboard), and the F11 full-screen key.
+// window, one after another as a phone shows them, a panel of its own (the
+// consent form, the achievements and leaderboard screens), and the F11
+// full-screen key.
 #pragma once
 #include <deque>
 #include <string>
@@ -9,23 +10,9 @@
 namespace bg {
 class KeyListener;
 class Node;
-class TouchListener;
 }  // namespace bg
 
 namespace host {
-
-// One line of a panel: a text, a detail to its right, and whether it is
-// marked (an earned achievement) or shown dim.
-struct PanelRow {
-  std::string text;
-  std::string detail;
-  bool marked = true;
-};
-struct PanelContent {
-  std::string title;
-  std::vector<PanelRow> rows;
-  std::string footnote;
-};
 
 class Overlay {
  public:
@@ -37,30 +24,27 @@ class Overlay {
   void frame();
   // The toast on screen ("" when none), for tests and the trace.
   const std::string& currentToast() const { return current_; }
-  // Shows the panel over the scene (replacing one already open). While it is
-  // open the scene gets no touch and no key; the close button, a tap outside
-  // the window or the back key close it.
-  void showPanel(const PanelContent& content);
-  void closePanel();
-  bool panelOpen() const { return panel_ != nullptr; }
-  const std::string& panelTitle() const { return panelTitle_; }
+  // A panel of the host's own over every scene and under the toasts (main
+  // thread); a new one replaces the last, null removes it. A panel taken away
+  // is hidden at once and let go at the next frame, so a panel's own button
+  // may close it. While a panel is shown the scene hears no key; the back key
+  // closes a panel set with closeOnBack.
+  void setPanel(bg::Node* panel, bool closeOnBack = false);
+  bg::Node* panel() const { return panel_; }
   void release();
 
  private:
+  void ensureRoot();
+  void dropRetired();
   void ensureAttached();
   void showCurrent();
-  void attachPanel();
-  bool panelTouched(float x, float y);
 
   bg::Node* root_ = nullptr;   // retained; re-parented to each new running scene
   bg::Node* toastNode_ = nullptr;
-  bg::Node* panel_ = nullptr;  // child of root_ while open
-  bg::Node* panelWindow_ = nullptr;
-  bg::Node* panelClose_ = nullptr;
-  bg::KeyListener* keys_ = nullptr;
-  PanelContent pendingPanel_;
-  bool panelWanted_ = false;
-  std::string panelTitle_;
+  bg::Node* panel_ = nullptr;
+  bool panelClosesOnBack_ = false;
+  bg::KeyListener* keys_ = nullptr;  // owned by root_
+  std::vector<bg::Node*> retired_;  // retained until the next frame
   std::deque<std::string> pending_;
   std::string current_;
   double shownAt_ = 0;

@@ -33,12 +33,11 @@ CloudData storedStatistics(const std::string& file) {
 void registerTitleServices(const DesktopHost& host) {
   Overlay* overlay = host.overlay;
   const std::string file = host.cloudDataFile;
-  onVoid("doAchievement", [overlay, file] {
-    if (overlay) overlay->showPanel(achievementsPanel(storedStatistics(file)));
-  });
-  onVoid("doLeaderboards", [overlay, file] {
-    if (overlay) overlay->showPanel(leaderboardPanel(storedStatistics(file)));
-  });
+  auto show = [overlay](const PanelContent& content) {
+    if (overlay) overlay->setPanel(storePanelNode(content, [overlay] { overlay->setPanel(nullptr); }), true);
+  };
+  onVoid("doAchievement", [show, file] { show(achievementsPanel(storedStatistics(file))); });
+  onVoid("doLeaderboards", [show, file] { show(leaderboardPanel(storedStatistics(file))); });
 
   // No matchmaking here: a wait that reached its time-out is called off.
   onVoid("doConnectTimeOut", [] {

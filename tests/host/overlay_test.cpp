@@ -84,26 +84,26 @@ TEST_F(OverlayTest, PanelKeepsInputFromTheSceneUntilClosed) {
   host::CloudData data;
   data.wins = 3;
   data.achievements[2] = 1;
-  overlay.showPanel(host::achievementsPanel(data));
+  auto close = [&] { overlay.setPanel(nullptr); };
+  overlay.setPanel(host::storePanelNode(host::achievementsPanel(data), close), true);
   overlay.toast("on top");
   frames(2);
-  ASSERT_TRUE(overlay.panelOpen());
-  EXPECT_EQ(overlay.panelTitle(), "Achievements");
+  ASSERT_NE(overlay.panel(), nullptr);
   if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-achievements.png"));
   d.queueTap({400, 240});  // inside the window: stays open
   frames(2);
-  EXPECT_TRUE(overlay.panelOpen());
+  EXPECT_NE(overlay.panel(), nullptr);
   d.queueTap({30, 30});  // outside
   frames(2);
-  EXPECT_FALSE(overlay.panelOpen());
+  EXPECT_EQ(overlay.panel(), nullptr);
   EXPECT_TRUE(heard.empty());
 
-  overlay.showPanel(host::leaderboardPanel(data));
+  overlay.setPanel(host::storePanelNode(host::leaderboardPanel(data), close), true);
   frames(2);
   if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-leaderboard.png"));
   d.queueKeyRelease(bg::Key::Back);
   frames(2);
-  EXPECT_FALSE(overlay.panelOpen());
+  EXPECT_EQ(overlay.panel(), nullptr);
   EXPECT_TRUE(heard.empty());
   d.queueKeyRelease(bg::Key::Back);
   d.queueTap({30, 30});
