@@ -3,6 +3,7 @@
 // automation (which match to start straight away, scripts, traces).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,13 @@ struct Options {
   std::string nats;       // the servers, "nats://a:4222,nats://b:4222"; "" = local, started if need be
   std::string name;       // player name online; "" = the login name
   int speed = 0;          // automation: the virtual clock this many times real time (0 = off)
+  // --page NAME=URL: the https page the title's share, facebook, youtube and
+  // info buttons open (none set: a toast says what the phone would open).
+  std::map<std::string, std::string> pages;
 };
+
+// The names --page takes.
+inline constexpr const char* kPageNames[] = {"share", "facebook", "youtube", "info"};
 
 // The CDN and the policy web server from BG_CDN and BG_POLICY_WEB where the
 // command line left them unset; false with a message for a bad value.

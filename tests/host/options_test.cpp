@@ -79,6 +79,9 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
       {"--size", "0x640x480"},
       {"--level", "2", "--level", "3"},  {"--fast", "--fast"},  {"--script", "--fast"}, {"--trace=--out"},
       {"--fast=yes"},           {"--seed", "0x1p3"},  {"extra"},
+      {"--nats", "http://x:1"}, {"--nats", "nats://"}, {"--nats", "nats://a:1,"}, {"--nats", "nats://a b:1"},
+      {"--name", ""},           {"--name", "a.b"},    {"--name", "bg.>"},       {"--name", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"--speed", "0"},         {"--speed", "21"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + std::string(" ") + (c.size() > 1 ? c[1] : ""));
@@ -87,6 +90,26 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
     EXPECT_FALSE(parse(c, o, error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(HostOptions, PagesForTheTitleButtons) {
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--page", "youtube=https://example.com/v", "--page", "info=https://example.com/i?x=1"}, o, error))
+      << error;
+  EXPECT_EQ(o.pages.size(), 2u);
+  EXPECT_EQ(o.pages["youtube"], "https://example.com/v");
+  EXPECT_EQ(o.pages["info"], "https://example.com/i?x=1");
+  for (const char* bad : {"youtube", "video=https://example.com", "share=http://example.com", "share=https://a b",
+                          "=https://example.com", "info=file:///etc/passwd"}) {
+    host::Options p;
+    EXPECT_FALSE(parse({"--page", bad}, p, error)) << bad;
+  }
+  host::Options none;
+  ASSERT_TRUE(parse({}, none, error));
+  EXPECT_FALSE(none.startMatch) << "without a match option the game opens the splash";
+  ASSERT_TRUE(parse({"--colour", "white"}, none, error));
+  EXPECT_TRUE(none.startMatch);
 }
 
 // What the title and setup scenes would set, from the command line.
