@@ -9,6 +9,7 @@
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "links.h"
 #include "overlay.h"
 #include "platform/host_call.h"
@@ -71,10 +72,24 @@ void registerPageHandlers(const DesktopHost& host) {
     std::string url = storePageUrl(a[0].str);
     link(url, url.empty() ? "The phone cannot open that app." : "The phone would open " + a[0].str + ".");
   });
-  on("doFacebookQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's Facebook page."); });
-  on("doYoutubeQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's YouTube channel."); });
-  on("doEtcLink", "()V", [toast](const HostArgs&) { toast("The phone would offer to share the game."); });
-  on("doInfo", "()V", [toast](const HostArgs&) { toast("The phone would show the game's information page."); });
+  // The maker's pages: the configured page, or what the phone would open.
+  struct Page {
+    const char* method;
+    const char* name;
+    const char* otherwise;
+  };
+  static constexpr Page kPages[] = {
+      {"doEtcLink", "share", "The phone would offer to share the game."},
+      {"doFacebookQuellark", "facebook", "The phone would open the maker's Facebook page."},
+      {"doYoutubeQuellark", "youtube", "The phone would open the maker's YouTube channel."},
+      {"doInfo", "info", "The phone would show the game's information page."},
+  };
+  for (const Page& p : kPages) {
+    auto it = host.pages.find(p.name);
+    const std::string url = it == host.pages.end() ? "" : it->second;
+    const std::string what = url.empty() ? p.otherwise : "The phone would open " + url;
+    on(p.method, "()V", [link, url, what](const HostArgs&) { link(url, what); });
+  }
 }
 
 // Online services: nobody is signed in on the desktop.
@@ -86,9 +101,7 @@ void registerOnlineHandlers(const DesktopHost& host) {
   });
   on("doGooPlayLogout", "()V", [](const HostArgs&) { reportSignedOut(); });
   on("doMultiPlayStart", "()V", [toast](const HostArgs&) { toast("Not signed in: online play is only on the phone."); });
-  on("doLeaderboards", "()V", [toast](const HostArgs&) { toast("Not signed in: leaderboards are only on the phone."); });
-  on("doAchievement", "()V", [toast](const HostArgs&) { toast("Not signed in: achievements are only on the phone."); });
-  for (const char* name : {"doMultiPlayEnd", "doPlayRetry", "doConnectTimeOut"}) nothing(name, "()V");
+  for (const char* name : {"doMultiPlayEnd", "doPlayRetry"}) nothing(name, "()V");
   nothing("doFirstSelect", "(IIII)V");
   nothing("doDice", "(IIII)V");
   nothing("doMove", "([BI)V");
@@ -114,17 +127,19 @@ void registerAdHandlers() {
   nothing("doGooanalytics", "(Ljava/lang/String;)V");
 }
 
-// Consent: not required unless asked for; then the process ends once it was requested.
+// Consent: the desktop's own platform, with its form where consent applies.
 void registerConsentHandlers(const DesktopHost& host) {
   Toast toast = toaster(host);
-  // Shared between the consent handlers: the request ends the (form-less) process.
-  auto consentRequested = std::make_shared<bool>(false);
-  bool required = host.consentRequired;
-  on("ump_consentRequest", "()V", [consentRequested](const HostArgs&) { *consentRequested = true; });
-  answer("ump_getConsentProcessEnd", [required, consentRequested] { return !required || *consentRequested; });
-  answer("ump_getConsentOn", [required] { return required; });
-  on("ump_showPrivacyOptions", "()V",
-     [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+  auto consent = std::make_shared<ConsentPlatform>(host.consentRequired, host.consentChoiceFile, host.overlay);
+  on("ump_consentRequest", "()V", [consent](const HostArgs&) { consent->request(); });
+  answer("ump_getConsentProcessEnd", [consent] { return consent->processEnded(); });
+  answer("ump_getConsentOn", [consent] { return consent->consentOn(); });
+  on("ump_showPrivacyOptions", "()V", [consent, toast](const HostArgs&) {
+    if (consent->consentOn())
+      consent->showPrivacyOptions();
+    else
+      toast("Consent does not apply here: there are no privacy options to show.");
+  });
 }
 
 // The terms-agreement helper asks for the device language and package, and opens the policy pages.
@@ -151,6 +166,7 @@ void registerDesktopHandlers(const DesktopHost& host) {
   registerAdHandlers();
   registerConsentHandlers(host);
   registerAgreeHandlers(host);
+  registerTitleServices(host);
 }
 
 bool restoreCloudData(const std::string& cloudDataFile) {

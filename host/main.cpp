@@ -10,6 +10,7 @@
 #include "bridge/language.h"
 #include "cli/command_line.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
 #include "endpoints_setup.h"
@@ -82,8 +83,10 @@ int main(int argc, char** argv) {
   desktop.overlay = &overlay;
   desktop.cloudDataFile = host::cloudDataPath();
   desktop.consentRequired = options.consentRequired;
+  desktop.consentChoiceFile = host::consentChoicePath();
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
   desktop.language = setLocale(options);
+  desktop.pages = options.pages;
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 

@@ -76,6 +76,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
       {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
+      {"consent", std::regex(R"(form|accept|reject|later)")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
@@ -158,6 +159,42 @@ TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
   EXPECT_TRUE(anyContains(trace["host"], " host doFullAdView"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/leave-shots/never.png"));
   EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
+}
+
+std::vector<std::string> sceneNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> scenes;
+  for (const std::string& line : lines) scenes.push_back(line.substr(line.rfind(' ') + 1));
+  return scenes;
+}
+
+// A Korean newcomer with the sample CDN served by the game itself: the agreement,
+// then the desktop's consent form, then the splash and the title. The second
+// launch remembers both.
+TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
+  std::string dir = outDir();
+  std::string script = dir + "/agree.txt";
+  std::ofstream(script) << "wait 5\nscreenshot agree.png\ntap 180 315\ntap 180 225\nwait 1\n"
+                           "screenshot agree-checked.png\ntap 400 45  # OK\nwait 5\nscreenshot consent.png\n"
+                           "tap 560 150  # accept\nwait 15\nquit\n";
+  std::filesystem::remove_all(dir + "/data");
+  std::filesystem::remove_all(dir + "/agree-shots");
+  const std::vector<std::string> args = {"--cdn", "local", "--consent-required", "--script", script, "--out",
+                                         dir + "/agree-shots", "--trace", dir + "/agree.trace", "--fast"};
+  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+  auto trace = checkTrace(readAll(dir + "/agree.trace"));
+  EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"agree", "splash", "title"}));
+  EXPECT_EQ(sceneNames(trace["consent"]), (std::vector<std::string>{"form", "accept"}));
+  const std::string store = readAll(dir + "/data/backgammon/store.json");
+  EXPECT_NE(store.find("20250301"), std::string::npos) << "the sample CDN's version was agreed to: " << store;
+  EXPECT_EQ(readAll(dir + "/data/backgammon/consent_choice.txt"), "accepted\n");
+  for (const char* shot : {"agree.png", "agree-checked.png", "consent.png"})
+    EXPECT_GT(readAll(dir + "/agree-shots/" + shot).size(), 1000u) << shot;
+
+  std::ofstream(script) << "wait 15\nquit\n";
+  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+  trace = checkTrace(readAll(dir + "/agree.trace"));
+  EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"splash", "title"}));
+  EXPECT_TRUE(trace["consent"].empty());
 }
 
 // --demo through the real binary: both local play types run to their result

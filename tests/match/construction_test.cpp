@@ -11,6 +11,8 @@
 #include "platform/texture.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 struct Build {
   int playType;
   int level;
@@ -36,7 +38,7 @@ TEST_P(Construction, FollowsTheSettings) {
   EXPECT_EQ(probe().names(), b.names);
   EXPECT_EQ(probe().hasCountdown(), b.playType == 3);
   EXPECT_EQ(probe().workerThreaded(), b.playType == 1);
-  EXPECT_EQ(layer_->dlgKind(), 1);  // the first-player notice, every play type
+  EXPECT_EQ(layer_->dlgKind(), kFirstPlayer);  // the first-player notice, every play type
   EXPECT_TRUE(probe().undoGreyShown());
   EXPECT_FALSE(probe().undoOffered());
   EXPECT_FALSE(onScreen(BoardLayer::Tap::PauseButton));  // not during the opening
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchTest, UnknownLanguageCodeShowsTheEnglishNotice) {
   ex_cLanguage = 9;
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   EXPECT_EQ(probe().noMoveText(), "No More Moves!");
 }
 
