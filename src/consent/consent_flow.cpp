@@ -16,6 +16,6 @@ bool requestConsentOnce() {
 
 bool consentRequested() { return g_bRequested; }
 
-void resetConsentRequest() { g_bRequested = false; }
+void beginLaunch() { g_bRequested = false; }
 
 }  // namespace consent

@@ -7,7 +7,7 @@ namespace consent {
 // ump_consentRequest, the first time only; false when it was already asked for.
 bool requestConsentOnce();
 bool consentRequested();
-// A new launch in the same process (tests).
-void resetConsentRequest();
+// A new launch: the process may be asked for again.
+void beginLaunch();
 
 }  // namespace consent

@@ -20,20 +20,17 @@ Director& Director::instance() {
 }
 
 bool Director::open(const WindowOptions& options) {
-  auto r = options.offscreen ? backend::createOffscreenRenderer(options.width, options.height)
-                             : backend::createWindowRenderer(options);
+  auto r = options.offscreen ? nullptr : backend::createWindowRenderer(options);
+  if (!r && (options.offscreen || options.offscreenFallback))
+    r = backend::createOffscreenRenderer(options.width, options.height);
   if (!r) return false;
   setRenderer(std::move(r));
   return true;
 }
 
-bool Director::openOffscreen(int width, int height) {
-  WindowOptions o;
-  o.width = width;
-  o.height = height;
-  o.offscreen = true;
-  return open(o);
-}
+bool Director::windowVisible() const { return renderer_ && backend::windowsAreVisible(); }
+
+std::unique_ptr<Renderer> Director::takeRenderer() { return std::move(renderer_); }
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
@@ -57,6 +54,7 @@ void Director::shutdown() {
   renderer_.reset();
   drawing_ = true;
   ending_ = false;
+  mouseDown_ = false;
   frames_ = 0;
   time_ = 0;
 }

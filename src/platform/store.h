@@ -2,7 +2,8 @@
 // object in the writable directory. Values live in memory; flush() replaces the
 // file atomically (temporary file + rename), so a crash leaves the old or the new
 // file whole. A damaged or unreadable file reads as empty and is moved aside to
-// "<file>.damaged" before anything can overwrite it.
+// "<file>.damaged" (or "-2" and on, never over an earlier copy) before anything
+// can overwrite it.
 #pragma once
 #include <memory>
 #include <mutex>
@@ -50,6 +51,7 @@ class Store {
   std::unique_ptr<Json::Value> values_;  // an object
   bool dirty_ = false;
   bool damaged_ = false;
+  bool keepOff_ = false;  // a damaged file that could not be moved aside
 };
 
 }  // namespace bg

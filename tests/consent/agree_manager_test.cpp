@@ -115,8 +115,8 @@ TEST_F(AgreeManagerTest, BackgroundCheckFindsANewVersionOrPeriod) {
     EXPECT_EQ(decide(), c.nextShown);
     setNow(kNow);
   }
-  std::string file;
-  ASSERT_TRUE(bg::files::readFile(store().path(), file));
+  std::string file, why;
+  ASSERT_TRUE(bg::files::readFile(store().path(), file, 1 << 20, why)) << why;
   EXPECT_NE(file.find("AGREE_SAVETIME"), std::string::npos) << "flushed to the file";
 }
 

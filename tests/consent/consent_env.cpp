@@ -39,7 +39,7 @@ Env open(const char* prefix, bool pictures, bool withCdn) {
   setNow(kNow);
   AgreeManager::setClock(&fakeClock);
   AgreeManager::closeInstance();
-  consent::resetConsentRequest();
+  consent::beginLaunch();
   bg::endpoints::setCdnBase("");
   bg::endpoints::setPolicyWeb("https://policy.example.org");
   if (withCdn) {

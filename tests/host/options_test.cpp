@@ -228,6 +228,7 @@ TEST(HostScript, StepsAndComments) {
 
 TEST(HostScript, BadLinesNameTheirLine) {
   const char* cases[] = {"wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap x 2", "tap 1 nan",
+                         "tap 801 10", "tap 10 481", "tap -1 10", "tap 0x1p3 10", "tap 1e2 10", "tap 1.2.3 4",
                          "key home", "screenshot", "screenshot ../x.png", "screenshot /tmp/x.png",
                          "screenshot x.bmp", "screenshot .png", "quit now", "jump 3"};
   for (const char* line : cases) {

@@ -66,7 +66,7 @@ std::string EngineTest::outDir() {
 
 void EngineTest::SetUp() {
   bg::files::setAssetRoot(assetDir());
-  ASSERT_TRUE(director.openOffscreen(800, 480));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(800, 480)));
   liveAtStart = bg::Object::liveCount();
 }
 

@@ -22,7 +22,7 @@ TEST_F(EngineTest, TheCacheSwapsSetsInPlaceKeepingDesignSizes) {
   ASSERT_TRUE(t && plain);
   EXPECT_EQ(t->scale(), 1);
 
-  ASSERT_TRUE(director.openOffscreen(1600, 960));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 960)));
   EXPECT_EQ(tc::pictureSet(), 2);
   EXPECT_EQ(tc::get("sharp.png"), t) << "same texture, sprites keep it";
   EXPECT_EQ(t->scale(), 2);
@@ -42,13 +42,13 @@ TEST_F(EngineTest, TheCacheSwapsSetsInPlaceKeepingDesignSizes) {
   EXPECT_FALSE(isGreen(pixelAt({378, 240})));
 
   // A 3x file that does not divide by three is passed over for the 2x one.
-  ASSERT_TRUE(director.openOffscreen(2400, 1440));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(2400, 1440)));
   EXPECT_EQ(tc::pictureSet(), 3);
   EXPECT_EQ(tc::get("sharp.png")->scale(), 2);
 }
 
 TEST_F(EngineTest, AViewportPlacesTheDesignAreaAndTouchesFollowIt) {
-  ASSERT_TRUE(director.openOffscreen(1280, 1024));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1280, 1024)));
   director.renderer()->setViewport(bg::Rect(0, 128, 1280, 768));  // 5:3 with bars above and below
   EXPECT_FLOAT_EQ(director.pixelScale(), 1.6f);
   auto* scene = bg::Scene::create();
