@@ -66,8 +66,12 @@ void BoardLayer::viewDlg(int kind) {
     else m_pNoMoveLabel->setString(match_texts::kNoMoreMoves.get(ex_cLanguage));
     fitDialogLabel(m_pNoMoveLabel, m_pNoMoveWindow->getContentSize(), 30, -1);
     m_pNoMoveWindow->setVisible(true);
-    if (kind == kNoMoreMoves && B_Get_currentPlayer() == ex_cPlayer2 && ++m_nOppNoMoveCnt >= 3)
-      ex_cAchevement[1] = 1;
+    if (kind == kNoMoreMoves && B_Get_currentPlayer() == ex_cPlayer2) {
+      // The permissive rules let the computer or a peer leave a die it could
+      // have played: only a turn with nothing to play keeps the count going.
+      m_nOppNoMoveCnt = turnHadNoMove() ? m_nOppNoMoveCnt + 1 : 0;
+      if (m_nOppNoMoveCnt >= 3) ex_cAchevement[1] = 1;
+    }
     return;
   }
 

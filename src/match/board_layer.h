@@ -147,6 +147,8 @@ class BoardLayer : public bg::Layer {
   void cb_arrow_done(bg::Node* node);
   int8_t playerColour(bool other) const;
   bool allDiceUsed() const;
+  // Nothing was played this turn and nothing can be.
+  bool turnHadNoMove() const;
   bool dieUnplayed(int8_t die) const;
   bool matchesDiceColour(const bg::Color3B& c) const;
   void emitMove(int from, int to) const;

@@ -30,6 +30,13 @@ bool BoardLayer::allDiceUsed() const {
   return true;
 }
 
+bool BoardLayer::turnHadNoMove() const {
+  for (Sprite* d : m_pDice)
+    if (d->isVisible() && !matchesDiceColour(d->getColor())) return false;  // a die was played
+  int8_t movable[kBoardCells];
+  return B_Find_allmove(movable) == 0;
+}
+
 void BoardLayer::draw_select_stoneNum(int location) {
   if (location < 0 || location > 25) return;
   const int n = geo::countOf(m_cBoard[location]);
