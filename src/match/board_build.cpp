@@ -191,6 +191,7 @@ void BoardLayer::buildButtons() {
   m_pUndoSprite = board_build::sprite("ingame/undo.png");
   m_pUndoSprite->setPosition(centre(336, -39));
   m_pUndoSprite->setColor(colors::kGrey);
+  m_pUndoSprite->setOpacity(110);  // grey alone only darkens the green: faded, it reads as off
   addChild(m_pUndoSprite, 2);
   Sprite* normal = board_build::copyOf(m_pUndoSprite);
   Sprite* selected = board_build::copyOf(m_pUndoSprite);

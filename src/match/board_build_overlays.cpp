@@ -24,9 +24,12 @@ namespace {
 constexpr Rect kWindowSource{0, 0, 48, 48};
 constexpr Rect kWindowCentre{18, 18, 12, 12};
 
-Action* rollAnimation() {
+// The same eight frames for both dice, in another order for the second so the two never show
+// the same face at once; both end on the settled last frame.
+Action* rollAnimation(int die) {
+  static constexpr int kOrder[2][8] = {{0, 1, 2, 3, 4, 5, 6, 7}, {3, 6, 1, 4, 0, 5, 2, 7}};
   std::vector<SpriteFrame*> frames;
-  for (int n = 0; n < 8; ++n) {
+  for (int n : kOrder[die]) {
     char file[40];
     std::snprintf(file, sizeof file, "ingame/dice_ani0%d.png", n);
     if (SpriteFrame* f = SpriteFrame::create(file, Rect(0, 0, 96, 129))) frames.push_back(f);
@@ -77,10 +80,11 @@ void BoardLayer::buildDice() {
       m_pDiceTime[k]->setVisible(false);
     }
   }
-  for (Action*& a : m_pDiceRollAnimate) {
-    a = rollAnimation();
-    a->retain();
+  for (int k = 0; k < 2; ++k) {
+    m_pDiceRollAnimate[k] = rollAnimation(k);
+    m_pDiceRollAnimate[k]->retain();
   }
+  m_pDiceRoll[1]->setFlippedX(true);  // and it tumbles the other way
 
   m_pBarBtn = board_build::button("ingame/move_select2.png");
   m_pBarBtn->setPressZoom(0);

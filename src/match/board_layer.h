@@ -251,6 +251,8 @@ class BoardLayer : public bg::Layer {
     int32_t destination = 0;
   };
   MoveEntry m_moveQueue[8];
+  void knockHitChecker(bg::Vec2 travel, float dist, float arrival);
+  void showOpeningDiceOverDialog(bool over);
   int m_nMoveQueueIdx = 0;
 
   // --- layout ---
