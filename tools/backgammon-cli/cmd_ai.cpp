@@ -5,7 +5,7 @@
 #include "ai/ai.h"
 #include "backgammon-cli/commands.h"
 #include "backgammon-cli/json_writer.h"
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "rules/random.h"
 

@@ -7,7 +7,7 @@
 
 #include "backgammon-cli/commands.h"
 #include "backgammon-cli/json_writer.h"
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "backgammon-cli/position_id.h"
 #include "rules/turns.h"
