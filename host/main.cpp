@@ -10,6 +10,7 @@
 #include "cloud_data.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
+#include "endpoints_setup.h"
 #include "options.h"
 #include "overlay.h"
 #include "platform/audio.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     std::fputs(host::usageText(), stdout);
     return 0;
   }
+  if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);
+  host::Endpoints endpoints;
+  if (!host::setUpEndpoints(options, endpoints, error)) return fail(error, 1);
 
   std::vector<host::ScriptStep> script;
   if (!options.script.empty()) {

@@ -24,7 +24,13 @@ struct Options {
   bool fullscreen = false;
   bool noBrowser = false;
   bool help = false;
+  std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none
+  std::string policyWeb;  // https base URL of the terms and privacy pages, or "" for none
 };
+
+// The CDN and the policy web server from BG_CDN and BG_POLICY_WEB where the
+// command line left them unset; false with a message for a bad value.
+bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error);
 
 // false with a message in error for an unknown option or a bad value.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);

@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
 
 namespace {
@@ -136,7 +137,7 @@ int BoardLayer::draw_stoneNum(int8_t colour, int badge, int count, int location,
 
 void BoardLayer::draw_dice() {
   auto face = [](int8_t v) { return Rect(65.0f * (v - 1), 0, 65, 68); };
-  if (m_nGameState == 0) {
+  if (m_nGameState == kOpeningRoll) {
     for (int i = 0; i < 2; ++i) {
       m_pDice[i]->setScale(1.0f);
       m_pDice[i]->setVisible(true);
@@ -145,7 +146,7 @@ void BoardLayer::draw_dice() {
     return;
   }
   const bool p1 = sideToMoveIsPlayer1();
-  if (m_nGameState == 1 && m_cDice[3] > 0) {
+  if (m_nGameState == kPlaying && m_cDice[3] > 0) {
     for (int i = 0; i < 4; ++i) {
       m_pDice[i]->setScale(0.5f);
       m_pDice[i]->setVisible(true);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "match/match_state.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -63,6 +64,9 @@ class BoardLayer : public bg::Layer {
   void onTouchEnded(const bg::Touch& touch) override;
 
   // --- match state (set-up and turn cycle) ---
+  static bool vsComputer();      // play type 1
+  static bool twoOnOneDevice();  // play type 2
+  static bool onlineMatch();     // play type 3 (and anything not 1 or 2)
   void backgammon_init(int step);
   void cb_boardTimer(float dt);
   void player_turn();
@@ -129,7 +133,6 @@ class BoardLayer : public bg::Layer {
   static bg::Size dialogTextBox(const bg::Size& window, float textY);
   static void fitDialogLabel(bg::Label* label, const bg::Size& window, float fontSize, float textY);
   static std::string scoreText(int wins);  // capped at 99999
-  static bool onlineMatch();  // play type 3 (and anything not 1 or 2)
   // --- end of the dialogs block ---
 
  private:
@@ -157,6 +160,19 @@ class BoardLayer : public bg::Layer {
   void handleMessage(const int8_t* message);
   void onOpponentMove(const int8_t* record);
   void protocolBrokenByPeer();
+
+  // The state machine's transitions (board_state.cpp): the only writers of
+  // m_nGameState, m_nTurnStep and m_nTick.
+  void advanceTick();
+  void restartWait();
+  void newGame(int step);
+  void startRoll();
+  void diceSettled();
+  void beginPlay();
+  void beginMoving();
+  void waitForRoll();
+  void endGame();
+  void traceState(const char* transition) const;
 
   // Turn-cycle pieces.
   void stopFlyingCheckers();

@@ -58,7 +58,7 @@ void BoardLayer::leaveMatch() {
   stopSceneActions();
   m_bAnimating = 0;
   stopBackgroundMusic();
-  if (ex_cPlayType == 3) doMultiPlayEnd();
+  if (onlineMatch()) doMultiPlayEnd();
   unschedule(&BoardLayer::cb_boardTimer);
   cancelWorker();
   scheduleOnce(&BoardLayer::cb_replaceTimer, 0.4f);

@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
 
 namespace {
@@ -135,12 +136,12 @@ void BoardLayer::cb_stone_movedone(Node* node) {
   }
   draw_stone();
   const bool p1 = sideToMoveIsPlayer1();
-  if (ex_cPlayType != 2 && !p1 && m_nMoveRecIdx < m_nMoveRecCnt) {
+  if (!twoOnOneDevice() && !p1 && m_nMoveRecIdx < m_nMoveRecCnt) {
     player2NextSelect(m_cMoveRec[2 * m_nMoveRecIdx]);
     return;
   }
   if (m_cBoard[26] == 15 || m_cBoard[27] == 15) {
-    if (ex_cPlayType == 3 && p1) doMove(m_cMoveRec, 8);
+    if (onlineMatch() && p1) doMove(m_cMoveRec, 8);
     if (p1 && m_cBoard[25] > m_nOppBarSeen) m_nHitCount += m_cBoard[25] - m_nOppBarSeen;
     gamedone_proc();
     return;
@@ -148,8 +149,8 @@ void BoardLayer::cb_stone_movedone(Node* node) {
   if (B_Find_allmove(m_cMovable)) {
     // Player 2's turn is the computer's or the peer's record: it never gets
     // the board's buttons. A record that left moves unplayed ends here.
-    if (ex_cPlayType != 2 && !p1) {
-      viewDlg(3);
+    if (!twoOnOneDevice() && !p1) {
+      viewDlg(kNoMoreMoves);
       return;
     }
     draw_find_first();
@@ -158,24 +159,24 @@ void BoardLayer::cb_stone_movedone(Node* node) {
     return;
   }
   if (allDiceUsed()) {
-    if (m_nGameState == 1) {
+    if (m_nGameState == kPlaying) {
       if (!p1) m_nOppNoMoveCnt = 0;
       player_turn();
     }
     return;
   }
-  viewDlg(3);
-  if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = MOVE_NONE;
+  viewDlg(kNoMoreMoves);
+  if (onlineMatch() && p1 && m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = MOVE_NONE;
 }
 
 void BoardLayer::player2NextSelect(int location) {
   if (location < 0 || location > 25) {
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return;
   }
   CStoneSprite* stone = getStoneSprite(location, false);
   if (!stone) {
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return;
   }
   clearMoveQueue();
@@ -195,7 +196,7 @@ void BoardLayer::player2NextSelect(int location) {
       m_nMoveRecIdx = m_nMoveRecCnt;
       // Steps already applied are shown as the engine has them.
       draw_stone();
-      viewDlg(3);
+      viewDlg(kNoMoreMoves);
       return;
     }
     const int to = f - d;
@@ -222,7 +223,7 @@ void BoardLayer::cb_boardbtn_touched(Node* sender) {
     viewPauseButton();
     return;
   }
-  if (sender->getTag() != 1 || m_bAnimating || m_nDlgKind != 0) return;
+  if (sender->getTag() != 1 || m_bAnimating || m_nDlgKind != kNoDialog) return;
   const int records = B_Get_Move_undoCount();
   const int from = records > 0 ? g_cUndoInfo[3 * (records - 1)] : 0;
   const int v = B_Set_move_undo();
@@ -248,7 +249,7 @@ void BoardLayer::cb_boardbtn_touched(Node* sender) {
   setBoardTouch(false);
   B_Find_allmove(m_cMovable);
   draw_find_first();
-  if (ex_cPlayType == 3) {
+  if (onlineMatch()) {
     m_nMoveRecIdx = std::max(m_nMoveRecIdx - 1, 0);
     if (m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = m_cMoveRec[2 * m_nMoveRecIdx + 1] = 0;
   }

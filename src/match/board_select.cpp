@@ -17,6 +17,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
 
 namespace {
@@ -64,10 +65,10 @@ void BoardLayer::draw_find_first() {
 }
 
 void BoardLayer::cb_firstselect_touched(Button* sender, TouchPhase phase) {
-  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (phase != TouchPhase::Ended || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   // The rules state is the worker's while it computes, and a moving checker
   // must land before the next one is chosen.
-  if (m_bAiPending || m_bAnimating || m_bLeaving || m_nTurnStep != 0 || m_nGameState != 1) return;
+  if (m_bAiPending || m_bAnimating || m_bLeaving || m_nTurnStep != kMoving || m_nGameState != kPlaying) return;
   const int tag = sender->getTag();
   int source;
   if (tag == 25)
@@ -139,15 +140,15 @@ void BoardLayer::draw_find_second() {
 }
 
 bool BoardLayer::onTouchBegan(const Touch&) {
-  return !m_bLeaving && m_nDlgKind == 0 && !m_pPauseMenu->isVisible();
+  return !m_bLeaving && m_nDlgKind == kNoDialog && !m_pPauseMenu->isVisible();
 }
 
 void BoardLayer::onTouchMoved(const Touch&) {}
 
 void BoardLayer::onTouchEnded(const Touch& touch) {
-  if (m_bLeaving || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (m_bLeaving || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   if (diceAreaTapped(touch.getLocation())) return;
-  if (m_nTurnStep == 0 && m_nGameState == 1 && m_nSelectLoc != -1 && !m_bAnimating) {
+  if (m_nTurnStep == kMoving && m_nGameState == kPlaying && m_nSelectLoc != -1 && !m_bAnimating) {
     m_nSelectLoc = -1;
     setBoardTouch(false);
     hideSelection();
@@ -162,7 +163,7 @@ bool BoardLayer::dieUnplayed(int8_t die) const {
 }
 
 void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
-  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (phase != TouchPhase::Ended || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   // A second finger or a fast double tap while a checker still moves is refused.
   if (m_bAnimating || m_bLeaving || m_bAiPending) return;
   const int source = m_nSelectLoc;
@@ -189,7 +190,7 @@ void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
       CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
       m_moveQueue[q++] = {victim, 0, p1 ? 25 : 0};
     }
-    if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx < 4) {
+    if (onlineMatch() && p1 && m_nMoveRecIdx < 4) {
       m_cMoveRec[2 * m_nMoveRecIdx] = static_cast<int8_t>(pos);
       m_cMoveRec[2 * m_nMoveRecIdx + 1] = die;
       ++m_nMoveRecIdx;

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/backend/curl_http.h"
@@ -25,9 +26,22 @@ bool allowedScheme(const std::string& url) {
   return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
 }
 
+std::mutex caLock;
+std::string defaultCaFile;
+
 }  // namespace
 
-void get(const Request& request, Callback done) {
+void setDefaultCaFile(const std::string& path) {
+  std::lock_guard<std::mutex> hold(caLock);
+  defaultCaFile = path;
+}
+
+void get(const Request& original, Callback done) {
+  Request request = original;
+  if (request.caFile.empty()) {
+    std::lock_guard<std::mutex> hold(caLock);
+    request.caFile = defaultCaFile;
+  }
   if (!allowedScheme(request.url)) {
     auto response = std::make_shared<Response>();
     response->url = request.url;

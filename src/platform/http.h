@@ -30,7 +30,13 @@ struct Request {
   long readTimeoutSeconds = 30;
   // Hard ceiling on the whole transfer, so a server trickling bytes cannot hold it open.
   long totalTimeoutSeconds = 120;
+  // Certificates trusted for https instead of the system's; empty = the process default below.
+  std::string caFile;
 };
+
+// Certificates every https request trusts instead of the system's (a local CDN
+// with its own certificate); empty = the system's. Any thread.
+void setDefaultCaFile(const std::string& path);
 
 // Any thread. The call-back always comes later on the main thread, also for a
 // rejected URL; it never comes for a request cancelled by shutdown().

@@ -70,6 +70,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"sound", std::regex(R"(snd/[\w.-]+)")},        {"music", std::regex(R"(snd/[\w.-]+|stop)")},
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
+      {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
