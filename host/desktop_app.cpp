@@ -21,7 +21,9 @@ bool DesktopApp::onLaunch() {
   applyMatchOptions(options_);
   // Leaving the match would return to the title scene; until it exists, the game ends.
   BoardLayer::setLeaveHandler([] { bg::Director::instance().end(); });
-  bg::Scene* scene = BoardLayer::createScene();
+  // A game the program was killed in carries on; otherwise the options' match starts.
+  bg::Scene* scene = BoardLayer::createResumedScene();
+  if (!scene) scene = BoardLayer::createScene();
   if (!scene) return false;
   bg::Director::instance().runWithScene(scene);
   return true;

@@ -4,8 +4,9 @@
 #include "ai/worker.h"
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
-#include "platform/director.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
+#include "platform/director.h"
 #include "platform/button.h"
 #include "platform/input.h"
 #include "platform/menu.h"
@@ -40,6 +41,7 @@ void BoardLayer::leaveMatch() {
   if (m_pKeyListener) m_pKeyListener->setEnabled(false);
   if (m_pTouchListener) m_pTouchListener->setEnabled(false);
   m_bLeaving = true;
+  m_pJournal->abandoned();
   removeKeyListener(m_pKeyListener);
   removeTouchListener(m_pTouchListener);
   m_pKeyListener = nullptr;

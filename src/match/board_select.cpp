@@ -6,6 +6,7 @@
 #include "bridge/online_protocol.h"
 #include "match/board_geometry.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
 #include "match/stone_sprite.h"
 #include "platform/action.h"
@@ -29,7 +30,8 @@ Action* arrowMotion(Vec2 by) {
 }
 }  // namespace
 
-void BoardLayer::emitMove(int from, int to) const {
+void BoardLayer::emitMove(int from, int to, int hit) {
+  m_pJournal->moved(from, to, hit != 0);
   if (trace::enabled()) trace::emit("move", std::to_string(from) + " " + std::to_string(to));
 }
 
@@ -185,7 +187,7 @@ void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
     const int to = p1 ? pos + die : pos - die;
     m_moveQueue[q++] = {stone, die, to};
     const int hit = B_Set_move(static_cast<int8_t>(pos), to);
-    emitMove(pos, to);
+    emitMove(pos, to, hit);
     if (hit >= 1) {
       CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
       m_moveQueue[q++] = {victim, 0, p1 ? 25 : 0};

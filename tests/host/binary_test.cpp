@@ -71,6 +71,11 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
       {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
+      {"seed", std::regex(R"(\d+)")},                 {"roll", std::regex(R"([1-6]( [1-6])?)")},
+      {"opening", std::regex(R"([1-6] [1-6])")},       {"history", std::regex(R"(/.+\.mat)")},
+      {"turn", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
+      {"resume", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
+      {"saved", std::regex(R"(refused)")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
