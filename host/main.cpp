@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "scenes/app_delegate.h"
 #include "run_loop.h"
 #include "script.h"
 #include "trace_file.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
+    std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
   if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
   loop.demoLevel = options.demoLevel;
   loop.overlay = &overlay;
 
-  host::DesktopApp app(options);
-  int code = host::runLoop(app, window, loop);
+  int code = host::runLoop(host::startApplication(options), window, loop);
+  appShutdown();  // the save file and the store written, the application object gone
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

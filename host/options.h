@@ -1,6 +1,6 @@
 // Command-line options of the desktop host. The game itself has none: these
-// stand in for what the phone's host decides (locale, consent) and for the
-// scenes that do not exist yet (which match to start), plus automation.
+// stand in for what the phone's host decides (locale, consent), plus
+// automation (which match to start straight away, scripts, traces).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@ struct Options {
   std::string lang;     // two-letter language; empty = from the locale
   std::string country;  // flag code; empty = from the locale
   bool consentRequired = false;
+  bool startMatch = false;    // --match, --level or --colour: straight into a match
   bool playTwo = false;       // --match two
   int level = 1;              // 1-4 as shown to players
   bool playerWhite = false;   // --colour white
@@ -32,9 +33,10 @@ struct Options {
 // command line left them unset; false with a message for a bad value.
 bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error);
 
-// false with a message in error for an unknown option or a bad value.
+// false with a one-line message in error for an unknown, repeated or bad
+// option. --help sets out.help.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
-const char* usageText();
+std::string usageText();
 
 // "ko_KR.UTF-8" -> ("ko", "KR"). LC_ALL wins over LANG; "C", "POSIX" or
 // nothing give English and no country.

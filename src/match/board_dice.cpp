@@ -38,9 +38,7 @@ void BoardLayer::rollDice_ready(bool pulse) {
     }
   }
   if (m_nGameState == kOpeningRoll || sideToMoveIsPlayer1() || twoOnOneDevice()) setBoardTouch(true);
-  if (onlineMatch())
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setScale(1.0f);
+  resetRollCountdown();
   m_pTurnBadge1->setVisible(false);
   m_pTurnBadge2->setVisible(false);
 }
@@ -59,9 +57,7 @@ void BoardLayer::dice_roll(bool received) {
   m_pPauseBtnMenu->setEnabled(false);
   playEffect("snd/dice.ogg");
   m_bAnimating = 1;
-  if (onlineMatch())
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
+  hideRollCountdown();
   for (int k = 0; k < 2; ++k) {
     m_pDice[k]->stopAllActions();
     m_pDice[k]->setVisible(false);
@@ -78,15 +74,13 @@ void BoardLayer::dice_roll(bool received) {
     m_pDiceRoll[k]->runAction(Sequence::create(
         {m_pDiceRollAnimate[k], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
   }
-  if (onlineMatch() && !received) doDice(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+  if (!received) sendRoll();
 }
 
 void BoardLayer::dice_roll_one(bool first, bool received) {
   m_pPauseBtnMenu->setEnabled(false);
   playEffect("snd/dice.ogg");
-  if (onlineMatch() && first)
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
+  if (first) hideRollCountdown();
 
   const int me = first ? 0 : 1, other = 1 - me;
   if (!received) {
@@ -105,7 +99,7 @@ void BoardLayer::dice_roll_one(bool first, bool received) {
   m_pDiceRoll[me]->stopAllActions();
   m_pDiceRoll[me]->runAction(Sequence::create(
       {m_pDiceRollAnimate[me], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
-  if (onlineMatch() && first) doFirstSelect(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+  if (first) sendOpeningDie();
 
   if (vsComputer()) {
     setBoardTouch(false);

@@ -6,10 +6,11 @@
 #include "match/board_layer.h"
 #include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
-#include "platform/director.h"
 #include "platform/button.h"
+#include "platform/director.h"
 #include "platform/input.h"
 #include "platform/menu.h"
+#include "platform/scene_routes.h"
 #include "settings/settings.h"
 
 using namespace bg;
@@ -70,6 +71,6 @@ void BoardLayer::cb_replaceTimer(float) {
   unschedule(&BoardLayer::cb_replaceTimer);
   if (leaveHandler())
     leaveHandler()();
-  else
-    Director::instance().end();
+  else if (!routes::replaceWith(routes::kTitle))
+    Director::instance().end();  // no title to go back to
 }

@@ -180,3 +180,14 @@ void BoardLayer::dice_countdown() {
     s->setVisible(on);
   }
 }
+
+// The roll countdown's five images exist only online (null otherwise).
+void BoardLayer::hideRollCountdown() {
+  for (Sprite* s : m_pDiceTime)
+    if (s) s->setVisible(false);
+}
+
+void BoardLayer::resetRollCountdown() {
+  for (Sprite* s : m_pDiceTime)
+    if (s) s->setScale(1.0f);
+}

@@ -139,12 +139,8 @@ void BoardLayer::backgammon_init(int step) {
   hideSelection();
   m_pMoveTime->setVisible(false);
 
-  if (onlineMatch()) {
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
-  } else {
-    viewDlg(kFirstPlayer);
-  }
+  hideRollCountdown();
+  if (!onlineMatch()) viewDlg(kFirstPlayer);
 
   resetDiceSprites();
   m_pTurnBadge1->setVisible(false);
@@ -154,13 +150,18 @@ void BoardLayer::backgammon_init(int step) {
   doGooanalytics("GAMEPLAY");
 }
 
+// The side to move is done: the peer gets player 1's record, and the checkers
+// player 1 sent to the bar this turn are counted.
+void BoardLayer::closeTurnRecord() {
+  sendTurnRecord();
+  if (sideToMoveIsPlayer1() && m_cBoard[kYouBar] > m_nOppBarSeen)
+    m_nHitCount += m_cBoard[kYouBar] - m_nOppBarSeen;
+  m_nOppBarSeen = m_cBoard[kYouBar];
+}
+
 void BoardLayer::player_turn() {
   if (m_nDlgKind != kNoDialog) disappearDlg();
-  const bool player1Moved = sideToMoveIsPlayer1();
-  if (onlineMatch() && player1Moved) doMove(m_cMoveRec, 8);
-  if (player1Moved && m_cBoard[25] > m_nOppBarSeen) m_nHitCount += m_cBoard[25] - m_nOppBarSeen;
-  m_nOppBarSeen = m_cBoard[25];
-
+  closeTurnRecord();
   B_Turn_currentPlayer();
 
   m_fMoveElapsed = 0;

@@ -41,12 +41,40 @@ TEST(HostOptions, GoodValues) {
   EXPECT_EQ(o.demoLevel, 2);
 }
 
+TEST(HostOptions, MessagesAreOneLineAndSayWhatIsWrong) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"--seed", "1000000000000"}, "--seed: 1000000000000 is out of range 0-4294967295"},
+      {{"--level", "x"}, "--level: 'x' is not a number"},
+      {{"--level", "1", "--level", "1"}, "--level: given more than once"},
+      {{"--script", "--fast"}, "--script: expected a value, got the option '--fast'"},
+      {{"--lang", "\x1b[31m"}, "'\\x1b[31m'"},
+      {{"--country", "a\nb"}, "'a\\x0ab'"},
+  };
+  for (const auto& [args, expected] : cases) {
+    host::Options o;
+    std::string error;
+    EXPECT_FALSE(parse(args, o, error));
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--seed", "0x0000000022", "--level=3"}, o, error)) << error;
+  EXPECT_EQ(o.seed, 34u);
+  EXPECT_EQ(o.level, 3);
+  ASSERT_TRUE(parse({"--help"}, o, error));
+  EXPECT_TRUE(o.help);
+  EXPECT_NE(host::usageText().find("--demo"), std::string::npos);
+}
+
 TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
   const std::vector<std::vector<const char*>> cases = {
       {"--level", "0"},         {"--level", "5"},     {"--level", "2x"},        {"--level"},
       {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", ""},       {"--match", "online"},
       {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
       {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
+      {"--level", "2", "--level", "3"},  {"--fast", "--fast"},  {"--script", "--fast"}, {"--trace=--out"},
+      {"--fast=yes"},           {"--seed", "0x1p3"},  {"extra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + std::string(" ") + (c.size() > 1 ? c[1] : ""));
