@@ -74,6 +74,7 @@ void MatchJournal::newGame(bool local) {
   record_.clear();
   names();
   bg::trace::emit("seed", std::to_string(seed_));
+  bg::trace::emit("players", record_.firstName + " " + record_.secondName);
 }
 
 void MatchJournal::resumed(const bg::record::SavedMatch& saved) {

@@ -87,10 +87,12 @@ std::vector<TracedGame> tracedGames(const std::string& traceText) {
     long a = 0, b = 0;
     if (kind == "seed" && in >> a && a >= 0 && a <= 0xFFFFFFFFL) {
       replay.begin(static_cast<uint32_t>(a));
-    } else if (kind == "scene") {
-      replay.drop();
+    } else if (kind == "resume") {
+      replay.drop();  // carried on from a saved turn start: its beginning is in another trace
     } else if (!replay.active) {
       continue;
+    } else if (kind == "players") {
+      in >> replay.game.record.firstName >> replay.game.record.secondName;
     } else if (kind == "opening" && in >> a >> b) {
       replay.opening(static_cast<int>(a), static_cast<int>(b));
     } else if (kind == "turn" && in >> a) {

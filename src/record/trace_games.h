@@ -17,8 +17,9 @@ struct TracedGame {
   int8_t finalBoard[kBoardCells] = {};
 };
 
-// Games that ran from their opening roll to a side bearing off all 15. A game
-// left, resumed mid-way or broken off by a line the rules refuse is skipped.
+// Games that ran from their opening roll (a "seed" line begins each game) to a side
+// bearing off all 15. A game left, resumed mid-way or broken off by a line the rules
+// refuse is skipped.
 std::vector<TracedGame> tracedGames(const std::string& traceText);
 
 }  // namespace bg::record

@@ -75,7 +75,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"opening", std::regex(R"([1-6] [1-6])")},       {"history", std::regex(R"(/.+\.mat)")},
       {"turn", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
       {"resume", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
-      {"saved", std::regex(R"(refused)")},
+      {"saved", std::regex(R"(refused)")},             {"players", std::regex(R"(\S+ \S+)")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;

@@ -30,6 +30,7 @@ Written playTracedGame(uint32_t seed, TurnList& turns) {
     w.trace += std::to_string(++tick) + " " + kind + " " + detail + "\n";
   };
   line("seed", std::to_string(seed));
+  line("players", "Ann Computer");
   line("sound", "snd/dice.ogg");
   int a = 0, b = 0;
   do {
@@ -89,6 +90,8 @@ TEST(TraceGames, ReplaysEveryFinishedGameMoveForMove) {
   for (size_t g = 0; g < games.size(); ++g) {
     EXPECT_EQ(g + 1, read[g].seed);
     EXPECT_EQ(games[g].winner, read[g].record.winner);
+    EXPECT_EQ("Ann", read[g].record.firstName);
+    EXPECT_EQ("Computer", read[g].record.secondName);
     EXPECT_EQ(0, std::memcmp(games[g].finalBoard, read[g].finalBoard, kBoardCells));
     ASSERT_EQ(games[g].turns.size(), read[g].record.turns.size());
     for (size_t t = 0; t < games[g].turns.size(); ++t) {
@@ -115,12 +118,14 @@ TEST(TraceGames, SkipsGamesLeftResumedOrRefused) {
   std::string refused = whole;
   const size_t move = refused.find(" move ");
   refused.replace(move, refused.find('\n', move) - move, " move 3 9");
-  const std::string resumed = whole.substr(whole.find(" opening "));
+  const size_t firstTurn = whole.rfind('\n', whole.find(" turn ")) + 1;
+  const std::string resumed = whole.substr(0, firstTurn) + "50 resume 1 1 0\n" + whole.substr(firstTurn);
 
   EXPECT_EQ(1u, bg::record::tracedGames(whole).size());
   EXPECT_TRUE(bg::record::tracedGames(cut + "99 scene TitleLayer\n").empty());
   EXPECT_TRUE(bg::record::tracedGames(refused).empty());
-  EXPECT_TRUE(bg::record::tracedGames("0" + resumed).empty());
+  EXPECT_TRUE(bg::record::tracedGames("0" + whole.substr(whole.find(" opening "))).empty());
+  EXPECT_TRUE(bg::record::tracedGames(resumed).empty());
   EXPECT_TRUE(bg::record::tracedGames("garbage\n\n1 move\n2 seed -5\n3 opening 9 1\n").empty());
   // A game left and a whole one after it: only the whole one.
   EXPECT_EQ(1u, bg::record::tracedGames(cut + whole).size());
