@@ -46,6 +46,30 @@ CLI::Validator endpoint(bool cdn) {
   return CLI::Validator([cdn](std::string& s) { return endpointError(cdn, s); }, "");
 }
 
+// "1600x960": a window size, each side digits only and within what a window can be.
+bool readSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  const std::string w = s.substr(0, x), h = s.substr(x + 1);
+  auto digits = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+  long long wv = 0, hv = 0;
+  if (!digits(w) || !digits(h) || !bg::cli::parseInteger(w, 160, 8192, wv).empty() ||
+      !bg::cli::parseInteger(h, 96, 8192, hv).empty())
+    return false;
+  width = int(wv);
+  height = int(hv);
+  return true;
+}
+
+CLI::Validator windowSize() {
+  return CLI::Validator(
+      [](std::string& s) {
+        int w = 0, h = 0;
+        return readSize(s, w, h) ? std::string() : "expected WIDTHxHEIGHT from 160x96 to 8192x8192, got '" + s + "'";
+      },
+      "");
+}
+
 CLI::Validator letters(size_t fewest, size_t most, const char* what) {
   return CLI::Validator(
       [=](std::string& s) {
@@ -68,6 +92,7 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option("--country", o.country, "the player's flag code (default from the locale)")->check(letters(2, 3, "two or three letters"))->group("Game");
   app.add_flag("--consent-required", o.consentRequired, "act as a host where consent rules apply")->group("Game");
   app.add_flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)")->group("Game");
+  app.add_option_function<std::string>("--size", [&o](const std::string& v) { readSize(v, o.width, o.height); }, "window size in pixels, WIDTHxHEIGHT (default 800x480)")->check(windowSize())->group("Game");
   app.add_flag("--no-browser", o.noBrowser, "show a message instead of opening links")->group("Game");
   app.add_option("--cdn", o.cdn, "the CDN (policy document, promotion catalogue); local serves the repository's sample tree on 127.0.0.1 (also BG_CDN; default none)")->check(endpoint(true))->group("Game");
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");

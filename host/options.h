@@ -23,6 +23,7 @@ struct Options {
   bool fast = false;
   int demoLevel = 0;          // 0 = no demo
   bool fullscreen = false;
+  int width = 800, height = 480;  // window size in pixels (--size)
   bool noBrowser = false;
   bool help = false;
   std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none

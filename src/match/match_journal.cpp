@@ -17,6 +17,7 @@ namespace match {
 namespace {
 
 const MatchJournal* g_current = nullptr;
+constexpr const char* kSavedGameName = "match_state.txt";
 
 template <size_t N>
 std::string cells(const int8_t (&values)[N]) {
@@ -33,20 +34,20 @@ std::string turnStartText(const bg::record::SavedMatch& s) {
 
 }  // namespace
 
-std::string savedGamePath() { return bg::files::writableDir() + "match_state.txt"; }
+std::string savedGamePath() { return bg::files::writableDir() + kSavedGameName; }
 std::string historyDir() { return bg::files::writableDir() + "history/"; }
 
 std::optional<bg::record::SavedMatch> loadSavedGame() {
+  // A kill in the middle of a write leaves its temporary file behind.
+  bg::files::removeStaleTemporaries(bg::files::writableDir(), {kSavedGameName});
   const std::string path = savedGamePath();
-  if (!bg::files::exists(path)) return std::nullopt;
-  std::string text;
-  std::optional<bg::record::SavedMatch> saved;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size <= bg::record::kSavedMatchMaxBytes && bg::files::readFile(path, text))
-    saved = bg::record::parseSavedMatch(text);
+  std::string text, why;
+  if (!bg::files::readFile(path, text, bg::record::kSavedMatchMaxBytes, why)) {
+    if (why == bg::files::kNoSuchFile) return std::nullopt;
+  }
+  std::optional<bg::record::SavedMatch> saved = bg::record::parseSavedMatch(text);
   if (!saved) {
-    std::filesystem::rename(path, path + ".damaged", ec);
+    bg::files::moveAside(path);
     bg::trace::emit("saved", "refused");
   }
   return saved;

@@ -17,8 +17,9 @@ namespace match {
 std::string savedGamePath();
 std::string historyDir();
 
-// The saved game, when the file is there and whole. A file that is refused is moved
-// aside to "match_state.txt.damaged", so it is looked at once and never again.
+// The saved game, when the file is there and whole. A file that is refused (not ours,
+// torn, too large, not a regular file) is moved aside to "match_state.txt.damaged", so
+// it is looked at once and never again.
 std::optional<bg::record::SavedMatch> loadSavedGame();
 
 class MatchJournal {

@@ -1,5 +1,6 @@
 // The names the scenes go to each other by. Each scene is named after its
 // route, so the trace reads "scene title", "scene setup", ...
+#include "consent/agree_layer.h"
 #include "match/board_layer.h"
 #include "platform/scene.h"
 #include "platform/scene_routes.h"
@@ -29,4 +30,5 @@ void registerSceneRoutes() {
   named(routes::kSetup, &SelectLayer::createScene);
   named(routes::kMatch, &BoardLayer::createScene);
   named(routes::kResume, &BoardLayer::createResumedScene, routes::kMatch);
+  named(routes::kAgree, &AgreeLayer::scene);
 }

@@ -25,7 +25,7 @@ TEST(HostOptions, GoodValues) {
   std::string error;
   ASSERT_TRUE(parse({"--match", "two", "--level", "4", "--colour", "white", "--seed", "4294967295", "--lang", "ko",
                      "--country", "KR", "--script", "s.txt", "--out", "shots", "--trace", "t.txt", "--fast",
-                     "--demo", "2", "--consent-required", "--no-browser"},
+                     "--demo", "2", "--consent-required", "--no-browser", "--size", "1280x1024"},
                     o, error))
       << error;
   EXPECT_TRUE(o.playTwo);
@@ -39,6 +39,8 @@ TEST(HostOptions, GoodValues) {
   EXPECT_EQ(o.traceFile, "t.txt");
   EXPECT_TRUE(o.fast && o.consentRequired && o.noBrowser);
   EXPECT_EQ(o.demoLevel, 2);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 1024);
 }
 
 TEST(HostOptions, MessagesAreOneLineAndSayWhatIsWrong) {
@@ -73,6 +75,8 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
       {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", ""},       {"--match", "online"},
       {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
       {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
+      {"--size", "1600"},       {"--size", "0x0"},    {"--size", "1600x-960"},  {"--size", "99999x480"},
+      {"--size", "0x640x480"},
       {"--level", "2", "--level", "3"},  {"--fast", "--fast"},  {"--script", "--fast"}, {"--trace=--out"},
       {"--fast=yes"},           {"--seed", "0x1p3"},  {"extra"},
   };
@@ -224,6 +228,7 @@ TEST(HostScript, StepsAndComments) {
 
 TEST(HostScript, BadLinesNameTheirLine) {
   const char* cases[] = {"wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap x 2", "tap 1 nan",
+                         "tap 801 10", "tap 10 481", "tap -1 10", "tap 0x1p3 10", "tap 1e2 10", "tap 1.2.3 4",
                          "key home", "screenshot", "screenshot ../x.png", "screenshot /tmp/x.png",
                          "screenshot x.bmp", "screenshot .png", "quit now", "jump 3"};
   for (const char* line : cases) {
