@@ -115,8 +115,11 @@ void MatchJournal::saveTurnStart(bg::record::SavedMatch state) {
   state.diceState = dice_state();
   state.stats = stats_;
   state.record = record_;
-  // Traced only once the file is in place: the trace's last turn start is what a relaunch finds.
-  if (!bg::files::writeFileAtomic(savedGamePath(), bg::record::savedMatchText(state))) return;
+  // Written every turn: a kill of the program must leave it whole, a power cut may cost the
+  // game (the reader refuses what the disk did not keep). Traced once the file is in place.
+  if (!bg::files::writeFileAtomic(savedGamePath(), bg::record::savedMatchText(state),
+                                  bg::files::Survives::ProgramCrash))
+    return;
   if (bg::trace::enabled()) bg::trace::emit("turn", turnStartText(state));
 }
 

@@ -23,7 +23,9 @@ std::string outDir() { return test_spawn::outDir("host-binary"); }
 std::string readAll(const std::string& path) { return test_spawn::readAll(path); }
 
 // Runs the game with its writable directory under the test output; returns the exit code.
+// A game an earlier run quit in the middle of would carry on: each run starts without one.
 int runGame(const std::vector<std::string>& args, const std::string& dir, const std::vector<std::string>& extraEnv = {}) {
+  std::filesystem::remove(dir + "/data/backgammon/match_state.txt");
   std::vector<std::string> env = test_spawn::gameEnv(dir);
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   return test_spawn::wait(test_spawn::start(BG_HOST_BINARY, args, env, dir + "/stderr.txt"));
