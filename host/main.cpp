@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   desktop.consentChoiceFile = host::consentChoicePath();
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
   desktop.language = setLocale(options);
+  desktop.pages = options.pages;
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 
