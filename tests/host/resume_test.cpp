@@ -34,11 +34,15 @@ std::string lastDetail(const std::string& trace, const std::string& kind) {
 
 bool has(const std::string& trace, const std::string& part) { return trace.find(part) != std::string::npos; }
 
-// Waits until the trace at `path` holds `part` (the game has begun); false after 20 s.
-bool waitFor(const std::string& path, const std::string& part) {
-  for (int i = 0; i < 10000; ++i) {
-    if (has(test_spawn::readAll(path), part)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// Waits until the trace at `path` shows the game begun and `turns` turn starts, or its end;
+// false after 30 s.
+bool waitForTurns(const std::string& path, int turns) {
+  for (int i = 0; i < 30000; ++i) {
+    const std::string trace = test_spawn::readAll(path);
+    int seen = 0;
+    for (size_t at = trace.find(" turn "); at != std::string::npos; at = trace.find(" turn ", at + 1)) ++seen;
+    if ((has(trace, " seed ") && seen >= turns) || has(trace, " result ")) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
 }
@@ -143,20 +147,17 @@ bool legalPosition(const TurnStart& t, uint8_t me, uint8_t you) {
 TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
   const std::string dir = test_spawn::outDir("host-resume");
   std::mt19937 pick(20261231);
-  // One whole match first: the kills fall within the time a match takes on this build,
-  // counted from its first trace line (start-up varies more than play).
+  // One whole match first, to check the helper below on.
   const std::string whole = dir + "/whole";
   std::filesystem::remove_all(whole);
   std::filesystem::create_directories(whole);
-  const pid_t first = test_spawn::start(BG_HOST_BINARY,
-                                        {"--demo", "2", "--match", "computer", "--seed", "99", "--fast", "--trace",
-                                         whole + "/trace.txt"},
-                                        test_spawn::gameEnv(whole), whole + "/stderr.txt");
-  ASSERT_TRUE(waitFor(whole + "/trace.txt", " seed "));
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(0, test_spawn::wait(first));
-  const auto matchMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  std::uniform_int_distribution<long> when(0, matchMs.count());
+  ASSERT_EQ(0, test_spawn::wait(test_spawn::start(BG_HOST_BINARY,
+                                                  {"--demo", "2", "--match", "computer", "--seed", "99", "--fast",
+                                                   "--trace", whole + "/trace.txt"},
+                                                  test_spawn::gameEnv(whole), whole + "/stderr.txt")));
+  // A kill comes a random number of turn starts into the match, and a random moment after
+  // it: counted in turns, not in time, so a loaded machine still kills mid-game.
+  std::uniform_int_distribution<int> turnsIn(0, 30), msLater(0, 25);
 
   // The helper that reads a turn start the trace did not live to show, checked on the
   // whole match: each turn start follows from the trace before it.
@@ -185,8 +186,8 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
     const pid_t pid = test_spawn::start(BG_HOST_BINARY, args(run + "/killed.txt"), test_spawn::gameEnv(run),
                                         run + "/stderr.txt");
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitFor(run + "/killed.txt", " seed "));
-    std::this_thread::sleep_for(std::chrono::milliseconds(when(pick)));
+    ASSERT_TRUE(waitForTurns(run + "/killed.txt", turnsIn(pick)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(msLater(pick)));
     kill(pid, SIGKILL);
     test_spawn::wait(pid);
     const std::string killed = test_spawn::readAll(run + "/killed.txt");
