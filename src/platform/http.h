@@ -24,13 +24,27 @@ struct Response {
 using Callback = std::function<void(const Response&)>;
 
 struct Request {
-  std::string url;            // http:// or https:// only; anything else fails
+  // https:// to any host; http:// only to this machine (127.0.0.0/8, localhost,
+  // [::1]), for a local server. Anything else fails without a connection.
+  std::string url;
   long connectTimeoutSeconds = 10;
   // Longest wait for more data once connected; a transfer that stalls this long fails.
   long readTimeoutSeconds = 30;
   // Hard ceiling on the whole transfer, so a server trickling bytes cannot hold it open.
   long totalTimeoutSeconds = 120;
+  // A longer body fails the request (and is not kept).
+  size_t maxBodyBytes = kMaxBodyBytes;
 };
+
+// Whether get() fetches this URL at all (the rule above).
+bool allowedUrl(const std::string& url);
+// Whether the URL names this machine ("127.0.0.1", "localhost", "[::1]").
+bool isLoopbackUrl(const std::string& url);
+
+// A PEM bundle of certificate authorities to trust for https instead of the
+// system's; "" = the system's. Applies to requests started afterwards.
+void setCaFile(const std::string& path);
+std::string caFile();
 
 // Any thread. The call-back always comes later on the main thread, also for a
 // rejected URL; it never comes for a request cancelled by shutdown().

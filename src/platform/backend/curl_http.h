@@ -5,8 +5,9 @@
 
 namespace bg::http::backend {
 
-// The URL's scheme has been checked. Completions go to bg::postToMain.
-void start(const Request& request, Callback done);
+// The URL has been checked. caFile "" trusts the system's authorities.
+// Completions go to bg::postToMain.
+void start(const Request& request, const std::string& caFile, Callback done);
 int inFlight();
 void shutdown();
 
