@@ -3,6 +3,7 @@
 #include "match/board_layer.h"
 #include "platform/audio.h"
 #include "platform/director.h"
+#include "promotion/more_layer.h"
 #include "rules/random.h"
 #include "settings/settings.h"
 
@@ -18,6 +19,8 @@ void applyMatchOptions(const Options& options) {
 
 bool DesktopApp::onLaunch() {
   infoRead();
+  MoreManager::listenToHost();
+  MoreLayer::registerRoute();
   applyMatchOptions(options_);
   // Leaving the match would return to the title scene; until it exists, the game ends.
   BoardLayer::setLeaveHandler([] { bg::Director::instance().end(); });

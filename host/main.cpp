@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge/host_bridge.h"
 #include "bridge/language.h"
+#include "bridge/promotion_inbox.h"
 #include "cloud_data.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
@@ -15,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "promotion/more_manager.h"
 #include "run_loop.h"
 #include "script.h"
 #include "trace_file.h"
@@ -27,14 +30,15 @@ int fail(const std::string& message, int code = 2) {
 }
 
 // The phone's host passes the device's language and country once at start-up.
-// Returns the language passed.
-std::string setLocale(const host::Options& options) {
+// Returns the language passed; the country goes to `countryOut`.
+std::string setLocale(const host::Options& options, std::string& countryOut) {
   std::string language, country;
   host::localeLanguageCountry(std::getenv("LC_ALL"), std::getenv("LANG"), language, country);
   if (!options.lang.empty()) language = options.lang;
   if (!options.country.empty()) country = options.country;
   auto bytes = [](const std::string& s) { return reinterpret_cast<const int8_t*>(s.data()); };
   setCountryLang(bytes(country), static_cast<int>(country.size()), bytes(language), static_cast<int>(language.size()));
+  countryOut = country;
   return language;
 }
 
@@ -70,7 +74,13 @@ int main(int argc, char** argv) {
   desktop.cloudDataFile = host::cloudDataPath();
   desktop.consentRequired = options.consentRequired;
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
-  desktop.language = setLocale(options);
+  std::string country;
+  desktop.language = setLocale(options, country);
+  if (!options.caFile.empty()) bg::http::setCaFile(options.caFile);
+  // The phone's promotion helper starts the catalogue the same way; a desktop
+  // has no other games installed, so no package is reported.
+  MoreManager_NativeMoreSet("AOS_PACKAGE", "webp", country.c_str(), bg::kGamePackage, "", options.promoScreen,
+                            options.promoSkipFirst ? 1 : 0);
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
 
   host::DesktopApp app(options);
   int code = host::runLoop(app, window, loop);
+  MoreManager::closeInstance();
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

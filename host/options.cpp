@@ -38,6 +38,9 @@ const char* usageText() {
          "  --consent-required     act as a host where consent rules apply\n"
          "  --fullscreen           start full screen (F11 toggles)\n"
          "  --no-browser           show a message instead of opening links\n"
+         "  --promo-grid row|col   the promotion scene's grid: 6 x 2 or 3 x 4 icons (default col)\n"
+         "  --promo-skip-first     no promotion scene at the first chance after a catalogue load\n"
+         "  --ca-file FILE         trust these certificate authorities (PEM) for https\n"
          "\n"
          "Automation:\n"
          "  --script FILE          run steps: wait N | tap X Y | key back | screenshot NAME.png | quit\n"
@@ -69,6 +72,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       out.fullscreen = true;
     } else if (opt == "--no-browser") {
       out.noBrowser = true;
+    } else if (opt == "--promo-skip-first") {
+      out.promoSkipFirst = true;
+    } else if (opt == "--promo-grid") {
+      const char* v = value();
+      if (!v) return false;
+      if (std::strcmp(v, "row") != 0 && std::strcmp(v, "col") != 0) {
+        error = std::string("--promo-grid: expected row or col, got '") + v + "'";
+        return false;
+      }
+      out.promoScreen = std::strcmp(v, "col") == 0 ? 1 : 0;
     } else if (opt == "--lang" || opt == "--country") {
       const char* v = value();
       if (!v) return false;
@@ -106,14 +119,14 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       out.seed = static_cast<uint32_t>(n);
-    } else if (opt == "--script" || opt == "--out" || opt == "--trace") {
+    } else if (opt == "--script" || opt == "--out" || opt == "--trace" || opt == "--ca-file") {
       const char* v = value();
       if (!v) return false;
       if (!*v) {
         error = opt + " needs a non-empty value";
         return false;
       }
-      (opt == "--script" ? out.script : opt == "--out" ? out.outDir : out.traceFile) = v;
+      (opt == "--script" ? out.script : opt == "--out" ? out.outDir : opt == "--trace" ? out.traceFile : out.caFile) = v;
     } else {
       error = "unknown option '" + opt + "'";
       return false;

@@ -23,6 +23,9 @@ struct Options {
   int demoLevel = 0;          // 0 = no demo
   bool fullscreen = false;
   bool noBrowser = false;
+  int promoScreen = 1;        // --promo-grid: 0 row (6 x 2), 1 col (3 x 4)
+  bool promoSkipFirst = false;  // the first promotion query after a load answers no
+  std::string caFile;         // certificate authorities for https instead of the system's
   bool help = false;
 };
 
