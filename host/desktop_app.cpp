@@ -1,10 +1,8 @@
 #include "desktop_app.h"
 
-#include "match/board_layer.h"
-#include "platform/audio.h"
-#include "platform/director.h"
-#include "promotion/more_layer.h"
+#include "platform/scene_routes.h"
 #include "rules/random.h"
+#include "scenes/app_delegate.h"
 #include "settings/settings.h"
 
 namespace host {
@@ -17,28 +15,15 @@ void applyMatchOptions(const Options& options) {
   if (options.seed) game_seed(*options.seed);
 }
 
-bool DesktopApp::onLaunch() {
-  infoRead();
-  MoreManager::listenToHost();
-  MoreLayer::registerRoute();
-  applyMatchOptions(options_);
-  // Leaving the match would return to the title scene; until it exists, the game ends.
-  BoardLayer::setLeaveHandler([] { bg::Director::instance().end(); });
-  bg::Scene* scene = BoardLayer::createScene();
-  if (!scene) return false;
-  bg::Director::instance().runWithScene(scene);
-  return true;
-}
-
-void DesktopApp::onBackground() {
-  bg::Director::instance().stopDrawing();
-  bg::audio::pauseAll();
-}
-
-void DesktopApp::onForeground() {
-  ex_bCall = 1;
-  bg::Director::instance().startDrawing();
-  bg::audio::resumeAll();
+AppDelegate& startApplication(const Options& options) {
+  appStartupHook(nullptr);
+  AppDelegate& app = *runningApplication();
+  if (options.seed) game_seed(*options.seed);
+  if (options.startMatch) {
+    applyMatchOptions(options);
+    app.setFirstRoute(bg::routes::kMatch);
+  }
+  return app;
 }
 
 }  // namespace host

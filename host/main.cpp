@@ -12,12 +12,13 @@
 #include "cloud_data.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
+#include "endpoints_setup.h"
 #include "options.h"
 #include "overlay.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
-#include "promotion/more_manager.h"
+#include "scenes/app_delegate.h"
 #include "run_loop.h"
 #include "script.h"
 #include "trace_file.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     std::fputs(host::usageText(), stdout);
     return 0;
   }
+  if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);
+  host::Endpoints endpoints;
+  if (!host::setUpEndpoints(options, endpoints, error)) return fail(error, 1);
 
   std::vector<host::ScriptStep> script;
   if (!options.script.empty()) {
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
   std::string country;
   desktop.language = setLocale(options, country);
-  if (!options.caFile.empty()) bg::http::setCaFile(options.caFile);
+  if (!options.caFile.empty()) bg::http::setDefaultCaFile(options.caFile);
   // The phone's promotion helper starts the catalogue the same way; a desktop
   // has no other games installed, so no package is reported.
   MoreManager_NativeMoreSet("AOS_PACKAGE", "webp", country.c_str(), bg::kGamePackage, "", options.promoScreen,
@@ -94,9 +98,8 @@ int main(int argc, char** argv) {
   loop.demoLevel = options.demoLevel;
   loop.overlay = &overlay;
 
-  host::DesktopApp app(options);
-  int code = host::runLoop(app, window, loop);
-  MoreManager::closeInstance();
+  int code = host::runLoop(host::startApplication(options), window, loop);
+  appShutdown();  // the save file and the store written, the application object gone
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,13 +24,47 @@ bool isLetters(const std::string& s) {
   return true;
 }
 
+// A base URL: the scheme, a host, an optional port and path; URL characters only,
+// no query or fragment.
+bool isBaseUrl(const std::string& s, bool httpsOnly) {
+  const bool https = s.rfind("https://", 0) == 0;
+  const bool http = !httpsOnly && s.rfind("http://", 0) == 0;
+  if (!(https || http) || s.size() > 1024) return false;
+  const std::string rest = s.substr(https ? 8 : 7);
+  if (rest.empty() || rest[0] == '/' || rest[0] == ':') return false;
+  static const char* kAllowed = "-._~:/[]@!$&'()*+,;=%";
+  for (unsigned char c : rest)
+    if (!std::isalnum(c) && !std::strchr(kAllowed, c)) return false;
+  return true;
+}
+
+// "--cdn" takes "local" or an http(s) URL, "--policy-web" an https URL.
+bool checkEndpoint(const std::string& name, const std::string& value, std::string& error) {
+  const bool cdn = name == "--cdn" || name == "BG_CDN";
+  if (cdn ? (value == "local" || isBaseUrl(value, false)) : isBaseUrl(value, true)) return true;
+  error = name + ": expected " + (cdn ? "local or an http(s) base URL" : "an https base URL") + ", got '" + value + "'";
+  return false;
+}
+
 }  // namespace
+
+bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error) {
+  if (out.cdn.empty() && cdnEnv && *cdnEnv) {
+    if (!checkEndpoint("BG_CDN", cdnEnv, error)) return false;
+    out.cdn = cdnEnv;
+  }
+  if (out.policyWeb.empty() && policyWebEnv && *policyWebEnv) {
+    if (!checkEndpoint("BG_POLICY_WEB", policyWebEnv, error)) return false;
+    out.policyWeb = policyWebEnv;
+  }
+  return true;
+}
 
 const char* usageText() {
   return "Usage: backgammon [options]\n"
          "\n"
          "Game:\n"
-         "  --match computer|two   against the computer (default) or two players on one device\n"
+         "  --match computer|two   start straight in a match (without it: splash, title, setup)\n"
          "  --level 1-4            the computer's level (default 1)\n"
          "  --colour black|white   player 1's checkers (default black)\n"
          "  --seed N               reproducible dice\n"
@@ -38,6 +73,10 @@ const char* usageText() {
          "  --consent-required     act as a host where consent rules apply\n"
          "  --fullscreen           start full screen (F11 toggles)\n"
          "  --no-browser           show a message instead of opening links\n"
+         "  --cdn URL|local        the CDN (policy document, promotion catalogue); local serves the\n"
+         "                         repository's sample tree on 127.0.0.1 (also BG_CDN; default none)\n"
+         "  --policy-web URL       https base of the terms and privacy pages (also BG_POLICY_WEB;\n"
+         "                         default none)\n"
          "  --promo-grid row|col   the promotion scene's grid: 6 x 2 or 3 x 4 icons (default col)\n"
          "  --promo-skip-first     no promotion scene at the first chance after a catalogue load\n"
          "  --ca-file FILE         trust these certificate authorities (PEM) for https\n"
@@ -92,6 +131,11 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (opt == "--lang" ? out.lang : out.country) = s;
+    } else if (opt == "--cdn" || opt == "--policy-web") {
+      const char* v = value();
+      if (!v) return false;
+      if (!checkEndpoint(opt, v, error)) return false;
+      (opt == "--cdn" ? out.cdn : out.policyWeb) = v;
     } else if (opt == "--match" || opt == "--colour" || opt == "--color") {
       const char* v = value();
       if (!v) return false;
@@ -103,6 +147,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (match ? out.playTwo : out.playerWhite) = std::strcmp(v, second) == 0;
+      out.startMatch = true;
     } else if (opt == "--level" || opt == "--demo") {
       const char* v = value();
       if (!v) return false;
@@ -111,6 +156,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       (opt == "--level" ? out.level : out.demoLevel) = static_cast<int>(n);
+      out.startMatch = true;  // a demo plays a match too
     } else if (opt == "--seed") {
       const char* v = value();
       if (!v) return false;

@@ -1,6 +1,6 @@
 // Command-line options of the desktop host. The game itself has none: these
-// stand in for what the phone's host decides (locale, consent) and for the
-// scenes that do not exist yet (which match to start), plus automation.
+// stand in for what the phone's host decides (locale, consent), plus
+// automation (which match to start straight away, scripts, traces).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@ struct Options {
   std::string lang;     // two-letter language; empty = from the locale
   std::string country;  // flag code; empty = from the locale
   bool consentRequired = false;
+  bool startMatch = false;    // --match, --level or --colour: straight into a match
   bool playTwo = false;       // --match two
   int level = 1;              // 1-4 as shown to players
   bool playerWhite = false;   // --colour white
@@ -27,7 +28,13 @@ struct Options {
   bool promoSkipFirst = false;  // the first promotion query after a load answers no
   std::string caFile;         // certificate authorities for https instead of the system's
   bool help = false;
+  std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none
+  std::string policyWeb;  // https base URL of the terms and privacy pages, or "" for none
 };
+
+// The CDN and the policy web server from BG_CDN and BG_POLICY_WEB where the
+// command line left them unset; false with a message for a bad value.
+bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error);
 
 // false with a message in error for an unknown option or a bad value.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);

@@ -19,6 +19,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 using board_build::blinkForever;
 
 Scene* BoardLayer::createScene() {
@@ -45,16 +46,16 @@ bool BoardLayer::init() {
   buildDestMarkers();
   buildPlayersPanel();
   buildButtons();
-  if (ex_cPlayType == 3) multiplayImage();
+  if (onlineMatch()) multiplayImage();
   buildCheckers();
   buildDice();
   buildNotices();
   buildTutorial();
   buildPopups();
   backgammon_init(1);
-  if (ex_cPlayType == 3) viewDlg(1);
+  if (onlineMatch()) viewDlg(kFirstPlayer);
   schedule(&BoardLayer::cb_boardTimer, 0.1f);
-  if (ex_cPlayType == 1) m_pWorker = std::make_unique<AiWorker>();
+  if (vsComputer()) m_pWorker = std::make_unique<AiWorker>();
   return true;
 }
 
@@ -79,7 +80,7 @@ void BoardLayer::buildListeners() {
 void BoardLayer::readSettings() {
   m_pFlag1 = m_pFlag2 = nullptr;
   m_bShowTutorial = 0;
-  if (ex_cPlayType == 1) {
+  if (vsComputer()) {
     if (ex_cLevel == 0) {
       m_bShowTutorial = 1;
     } else if (ex_cTutorial == 0) {
@@ -89,7 +90,7 @@ void BoardLayer::readSettings() {
     }
   }
   ex_bCall = 0;
-  if (ex_cPlayType == 3) doAlladOff();
+  if (onlineMatch()) doAlladOff();
   m_bRetryAsked = 0;
 }
 
@@ -155,24 +156,24 @@ void BoardLayer::buildPlayersPanel() {
   place(m_pTurnMark, 146, 201, true);
   m_pIconMan = board_build::sprite("ingame/icon_man.png");
   place(m_pIconMan, 228, 212, false);
-  m_pIconOpp = ex_cPlayType == 1 ? board_build::sprite("ingame/icon_ai.png")
+  m_pIconOpp = vsComputer() ? board_build::sprite("ingame/icon_ai.png")
                                  : Sprite::createWithTexture(m_pIconMan->getTexture());
   place(m_pIconOpp, 228, 212, false);
 
-  m_pNameLabel1 = Label::create(ex_cPlayType == 2 ? "Player1" : "Me", "Arial", 18);
+  m_pNameLabel1 = Label::create(twoOnOneDevice() ? "Player1" : "Me", "Arial", 18);
   place(m_pNameLabel1, 0, 0, false);
   char name2[32];
-  if (ex_cPlayType == 1)
+  if (vsComputer())
     std::snprintf(name2, sizeof name2, "Level %d", ex_cLevel + 1);
   else
-    std::snprintf(name2, sizeof name2, "%s", ex_cPlayType == 2 ? "Player2" : "Opponent");
+    std::snprintf(name2, sizeof name2, "%s", twoOnOneDevice() ? "Player2" : "Opponent");
   m_pNameLabel2 = Label::create(name2, "Arial", 18);
   place(m_pNameLabel2, 0, 0, false);
 
-  m_pTurnBadge1 = board_build::sprite(ex_cPlayType == 2 ? "ingame/turn_1p.png" : "ingame/turn_me.png");
+  m_pTurnBadge1 = board_build::sprite(twoOnOneDevice() ? "ingame/turn_1p.png" : "ingame/turn_me.png");
   place(m_pTurnBadge1, 140, -42, false);
-  const char* badge2 = ex_cPlayType == 1   ? "ingame/turn_ai.png"
-                       : ex_cPlayType == 2 ? "ingame/turn_2p.png"
+  const char* badge2 = vsComputer()   ? "ingame/turn_ai.png"
+                       : twoOnOneDevice() ? "ingame/turn_2p.png"
                                            : "ingame/turn_Opponent.png";
   m_pTurnBadge2 = board_build::sprite(badge2);
   place(m_pTurnBadge2, -220, -42, false);

@@ -16,6 +16,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 using board_build::sprite;
 
 namespace {
@@ -66,7 +67,7 @@ void BoardLayer::buildDice() {
   m_pMoveTime->addChild(m_pMoveTimeGage);
   m_pMoveTime->setVisible(false);
 
-  if (ex_cPlayType == 3) {
+  if (onlineMatch()) {
     for (int k = 0; k < 5; ++k) {
       char file[40];
       std::snprintf(file, sizeof file, "ingame/dice_time%d.png", k + 1);

@@ -1,7 +1,5 @@
 // The match scene's dialogs and notices: opening, closing, their buttons and
-// the back key. Kinds: 1 first player, 2 who begins, 3 no more moves, 4 same
-// dice, 5 time out, 6 forfeit, 7 forfeit and restart, 8 opponent left,
-// 9 unstable network, 10 error, 11 the opponent asks for a new game.
+// the back key. The kinds are match::DlgKind (match_state.h).
 #include <algorithm>
 #include <string>
 
@@ -17,15 +15,13 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 namespace {
 
 constexpr int kPopBackZ = 10;
 constexpr int kPopBackOverPauseZ = 12;  // above the pause popup, below the dialog
 constexpr int kMaxScore = 99999;
-
-bool isQuestion(int kind) { return kind == 6 || kind == 7; }
-bool isNotice(int kind) { return kind == 3 || kind == 5; }
 
 // Where a kind puts the window, its size and its text (window coordinates).
 struct DialogFrame {
@@ -35,14 +31,12 @@ struct DialogFrame {
 };
 
 DialogFrame frameFor(int kind) {
-  if (kind == 1) return {{0, 0}, {400, 200}, -1};
+  if (kind == kFirstPlayer) return {{0, 0}, {400, 200}, -1};
   if (isQuestion(kind)) return {{226, -40}, {330, 260}, 180};
   return {{0, 0}, {400, 270}, 200};
 }
 
 }  // namespace
-
-bool BoardLayer::onlineMatch() { return ex_cPlayType != 1 && ex_cPlayType != 2; }
 
 std::string BoardLayer::scoreText(int wins) {
   return std::to_string(std::min(wins, kMaxScore));
@@ -54,7 +48,7 @@ void BoardLayer::viewDlg(int kind) {
     if (m_pLoading) m_pLoading->setVisible(false);
     m_pPopBack->setVisible(false);
   }
-  if (m_nGameState == 2 && isNotice(kind)) return;
+  if (m_nGameState == kGameOver && isNotice(kind)) return;
 
   // Whatever replaces an open question closes it first, so no question stays
   // on screen with buttons that would act on the wrong kind.
@@ -62,41 +56,41 @@ void BoardLayer::viewDlg(int kind) {
 
   m_nDlgKind = kind;
   if (!isQuestion(kind)) {
-    m_nTick = 0;
+    restartWait();
     if (m_pPauseMenu->isVisible()) closePausePopup();
   }
   trace::emit("dialog", std::to_string(kind));
 
   if (isNotice(kind)) {
-    if (kind == 5) m_pNoMoveLabel->setString(match_texts::kTimeOut.get(ex_cLanguage));
+    if (kind == kTimeOut) m_pNoMoveLabel->setString(match_texts::kTimeOut.get(ex_cLanguage));
     else m_pNoMoveLabel->setString(match_texts::kNoMoreMoves.get(ex_cLanguage));
     fitDialogLabel(m_pNoMoveLabel, m_pNoMoveWindow->getContentSize(), 30, -1);
     m_pNoMoveWindow->setVisible(true);
-    if (kind == 3 && B_Get_currentPlayer() == ex_cPlayer2 && ++m_nOppNoMoveCnt >= 3)
+    if (kind == kNoMoreMoves && B_Get_currentPlayer() == ex_cPlayer2 && ++m_nOppNoMoveCnt >= 3)
       ex_cAchevement[1] = 1;
     return;
   }
 
   showDialogWindow(kind);
   switch (kind) {
-    case 1:
+    case kFirstPlayer:
       playEffect("snd/start.ogg");
       setBoardTouch(false);
       m_pPauseBtnMenu->setEnabled(false);
       break;
-    case 2:
+    case kWhoBegins:
       m_pTurnMark->setPositionX(centre(B_Get_currentPlayer() == kBlack ? 146 : 265, 0).x);
       m_pTurnMark->setVisible(true);
       break;
-    case 6:
-    case 7:
+    case kForfeit:
+    case kForfeitRestart:
       if (m_pPauseMenu->isVisible()) {
         m_pPopBack->setLocalZOrder(kPopBackOverPauseZ);
         m_pPauseMenu->setEnabled(false);
       }
       if (!onlineMatch()) doMiddleAdOn();
       break;
-    case 11:
+    case kRestartRequest:
       if (m_pScoreLabel1) m_pScoreLabel1->setString(scoreText(ex_nPlayer1Win));
       break;
     default:
@@ -113,14 +107,14 @@ void BoardLayer::showDialogWindow(int kind) {
   m_pDlgLabel->setString(match_texts::dialogText(kind, ex_cLanguage, ex_cPlayType, p1Begins));
   fitDialogLabel(m_pDlgLabel, f.size, 24, f.textY);
 
-  const bool ok = kind == 2 || kind == 4 || (kind >= 8 && kind <= 10);
-  const bool yesNo = isQuestion(kind) || kind == 11;
+  const bool ok = kind == kWhoBegins || kind == kSameDice || (kind >= kOpponentLeft && kind <= kError);
+  const bool yesNo = isQuestion(kind) || kind == kRestartRequest;
   m_pDlgOkItem->setVisible(ok);
   m_pDlgYesItem->setVisible(yesNo);
   m_pDlgNoItem->setVisible(yesNo);
   if (yesNo) {
-    const float dx = kind == 11 ? 100 : 75;
-    const float scale = kind == 11 ? 1.0f : 0.8f;
+    const float dx = kind == kRestartRequest ? 100 : 75;
+    const float scale = kind == kRestartRequest ? 1.0f : 0.8f;
     const float y = f.size.height / 2 - 80;
     m_pDlgYesItem->setPosition(f.size.width / 2 + dx, y);
     m_pDlgNoItem->setPosition(f.size.width / 2 - dx, y);
@@ -132,18 +126,18 @@ void BoardLayer::showDialogWindow(int kind) {
 
 void BoardLayer::disappearDlg() {
   const int kind = m_nDlgKind;
-  if (!isQuestion(kind)) m_nTick = 0;
-  if (kind == 1) {
+  if (!isQuestion(kind)) restartWait();
+  if (kind == kFirstPlayer) {
     m_pTurnBadge1->setVisible(true);
     m_pTurnBadge2->setVisible(true);
   }
   if (isNotice(kind)) {
-    m_nDlgKind = 0;
+    m_nDlgKind = kNoDialog;
     m_pNoMoveWindow->setVisible(false);
     return;
   }
-  if (kind == 2 && m_pCourse && sideToMoveIsPlayer1()) runCourseBlink();
-  m_nDlgKind = 0;
+  if (kind == kWhoBegins && m_pCourse && sideToMoveIsPlayer1()) runCourseBlink();
+  m_nDlgKind = kNoDialog;
   m_pDlgWindow->setVisible(false);
   if (m_pPauseMenu->isVisible()) {
     m_pPauseMenu->setEnabled(true);
@@ -170,25 +164,22 @@ void BoardLayer::cb_dlgbtn_touched(Node* sender) {
 
 void BoardLayer::okTouched() {
   switch (m_nDlgKind) {
-    case 8:
-    case 9:
-    case 10:
+    case kOpponentLeft:
+    case kUnstableNetwork:
+    case kError:
       leaveMatch();
       disappearDlg();
       break;
-    case 4:
-      m_nTick = 0;
-      m_nTurnStep = 1;
+    case kSameDice:
+      waitForRoll();
       m_pPauseBtnMenu->setEnabled(true);
       disappearDlg();
       break;
-    case 2:
-      m_nTick = 0;
-      m_nTurnStep = 3;
-      m_nGameState = 1;
+    case kWhoBegins:
+      beginPlay();
       m_pPauseBtnMenu->setEnabled(true);
       showDiceForSideToMove();
-      if (sideToMoveIsPlayer1() || ex_cPlayType == 2) setBoardTouch(true);
+      if (sideToMoveIsPlayer1() || twoOnOneDevice()) setBoardTouch(true);
       disappearDlg();
       break;
     default:
@@ -198,7 +189,7 @@ void BoardLayer::okTouched() {
 }
 
 void BoardLayer::noTouched() {
-  if (onlineMatch() && m_nDlgKind == 11) {
+  if (onlineMatch() && m_nDlgKind == kRestartRequest) {
     leaveMatch();
     disappearDlg();
   } else if (isQuestion(m_nDlgKind)) {

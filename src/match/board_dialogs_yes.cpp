@@ -8,13 +8,14 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 void BoardLayer::yesTouched() {
   const bool isOnline = onlineMatch();
-  if (m_nDlgKind == 6) {
+  if (m_nDlgKind == kForfeit) {
     disappearDlg();
     m_pPauseMenu->setVisible(false);
-    if (isOnline && m_nGameState == 1) {
+    if (isOnline && m_nGameState == kPlaying) {
       ex_nPlayer1Lose += 1;
       doPlayResult();
     }
@@ -22,7 +23,7 @@ void BoardLayer::yesTouched() {
     return;
   }
   if (!isOnline) {
-    if (m_nDlgKind != 7) return;
+    if (m_nDlgKind != kForfeitRestart) return;
     disappearDlg();
     doMiddleAdOff();
     closePausePopup();
@@ -30,12 +31,12 @@ void BoardLayer::yesTouched() {
     return;
   }
   m_pPauseMenu->setVisible(false);
-  if (m_nDlgKind == 11) {
+  if (m_nDlgKind == kRestartRequest) {
     disappearDlg();
     backgammon_init(0);
     waitForNewOnlineGame();
     doMultiPlayStart();
-  } else if (m_nDlgKind == 7) {
+  } else if (m_nDlgKind == kForfeitRestart) {
     ex_nPlayer1Lose += 1;
     doPlayResult();
     ex_nPlayer2Win += 1;

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 namespace {
 // x offsets of dice 1-4 (y is -42 everywhere).
@@ -19,7 +20,7 @@ constexpr float kPlayer2X[4] = {-110, -180, -250, -320};
 }  // namespace
 
 void BoardLayer::rollDice_ready(bool pulse) {
-  const float* xs = m_nGameState == 0 ? kOpeningX : sideToMoveIsPlayer1() ? kPlayer1X : kPlayer2X;
+  const float* xs = m_nGameState == kOpeningRoll ? kOpeningX : sideToMoveIsPlayer1() ? kPlayer1X : kPlayer2X;
   for (int k = 0; k < 4; ++k) {
     Sprite* d = m_pDice[k];
     d->stopAllActions();
@@ -35,10 +36,8 @@ void BoardLayer::rollDice_ready(bool pulse) {
       m_pDice[k]->runAction(RepeatForever::create(Sequence::create({shrink, shrink->reverse()})));
     }
   }
-  if (m_nGameState == 0 || sideToMoveIsPlayer1() || ex_cPlayType == 2) setBoardTouch(true);
-  if (ex_cPlayType == 3)
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setScale(1.0f);
+  if (m_nGameState == kOpeningRoll || sideToMoveIsPlayer1() || twoOnOneDevice()) setBoardTouch(true);
+  resetRollCountdown();
   m_pTurnBadge1->setVisible(false);
   m_pTurnBadge2->setVisible(false);
 }
@@ -56,38 +55,33 @@ void BoardLayer::dice_roll(bool received) {
   setBoardTouch(false);
   m_pPauseBtnMenu->setEnabled(false);
   playEffect("snd/dice.ogg");
-  m_nTick = 0;
   m_bAnimating = 1;
-  if (ex_cPlayType == 3)
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
+  hideRollCountdown();
   for (int k = 0; k < 2; ++k) {
     m_pDice[k]->stopAllActions();
     m_pDice[k]->setVisible(false);
     m_pDiceRoll[k]->setVisible(true);
   }
   if (!received) B_Get_dice(m_cDice);
-  m_nTurnStep = 2;
+  startRoll();
   for (int k = 0; k < 2; ++k) {
     m_pDiceRoll[k]->stopAllActions();
     m_pDiceRoll[k]->runAction(Sequence::create(
         {m_pDiceRollAnimate[k], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
   }
-  if (ex_cPlayType == 3 && !received) doDice(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+  if (!received) sendRoll();
 }
 
 void BoardLayer::dice_roll_one(bool first, bool received) {
   m_pPauseBtnMenu->setEnabled(false);
   playEffect("snd/dice.ogg");
-  if (ex_cPlayType == 3 && first)
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
+  if (first) hideRollCountdown();
 
   const int me = first ? 0 : 1, other = 1 - me;
   if (!received) B_Get_dice_one(&m_cDice[me]);
   m_bFirstRolled[me] = 1;
   // Two players on one device never tie: the second roll is moved off the first.
-  if (ex_cPlayType == 2 && m_bFirstRolled[other] && m_cDice[me] == m_cDice[other]) {
+  if (twoOnOneDevice() && m_bFirstRolled[other] && m_cDice[me] == m_cDice[other]) {
     m_cDice[me] = static_cast<int8_t>(m_cDice[other] + 1);
     if (m_cDice[me] > 6) m_cDice[me] = static_cast<int8_t>(1 + game_rand() % 5);
   }
@@ -97,41 +91,38 @@ void BoardLayer::dice_roll_one(bool first, bool received) {
   m_pDiceRoll[me]->stopAllActions();
   m_pDiceRoll[me]->runAction(Sequence::create(
       {m_pDiceRollAnimate[me], CallFunc::create(this, &BoardLayer::cb_dice_anidone)}));
-  if (ex_cPlayType == 3 && first) doFirstSelect(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
+  if (first) sendOpeningDie();
 
-  if (ex_cPlayType == 1) {
+  if (vsComputer()) {
     setBoardTouch(false);
   } else {
     if (m_bFirstRolled[0] && m_bFirstRolled[1]) setBoardTouch(false);
-    if (ex_cPlayType == 3 && !first && received && m_nGameState == 0) return;
+    if (onlineMatch() && !first && received && m_nGameState == kOpeningRoll) return;
   }
-  m_nTick = 0;
   m_bAnimating = 1;
-  m_nTurnStep = 2;
+  startRoll();
 }
 
 void BoardLayer::cb_dice_anidone(Node* node) {
   if (m_bLeaving) return;
   node->setVisible(false);
   const bool bothDone = !m_pDiceRoll[0]->isVisible() && !m_pDiceRoll[1]->isVisible();
-  if (m_nGameState != 0) {
+  if (m_nGameState != kOpeningRoll) {
     if (!bothDone) return;
     draw_dice();
-    m_nTick = 0;
-    m_nTurnStep = 3;
+    diceSettled();
     m_bAnimating = 0;
     return;
   }
   // The opening: the higher die begins with both opening dice, never a double.
-  const bool resolve = ex_cPlayType == 1 ? bothDone
+  const bool resolve = vsComputer() ? bothDone
                                          : bothDone && m_bFirstRolled[0] && m_bFirstRolled[1];
   if (resolve) {
-    if (ex_cPlayType == 1 && m_cDice[0] == m_cDice[1])
+    if (vsComputer() && m_cDice[0] == m_cDice[1])
       m_cDice[1] = static_cast<int8_t>(m_cDice[0] < 4 ? m_cDice[0] + 1 : m_cDice[0] - 1);
-    m_nTick = 0;
-    m_nTurnStep = 3;
+    diceSettled();
     m_bAnimating = 0;
-    if (ex_cPlayType == 1 || ex_cPlayType == 2) {
+    if (!onlineMatch()) {
       m_cDice[2] = m_cDice[3] = 0;
       B_Set_first(m_cDice[1] < m_cDice[0] ? ex_cPlayer1 : ex_cPlayer2);
       B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
@@ -142,17 +133,17 @@ void BoardLayer::cb_dice_anidone(Node* node) {
 
 // A tap on the dice; true when it started a roll.
 bool BoardLayer::diceAreaTapped(Vec2 p) {
-  const bool opening = m_nGameState == 0;
-  const bool openingOpen = ex_cPlayType != 1 && opening && !(m_bFirstRolled[0] && m_bFirstRolled[1]);
-  if (m_nTurnStep != 1 && !openingOpen) return false;
+  const bool opening = m_nGameState == kOpeningRoll;
+  const bool openingOpen = !vsComputer() && opening && !(m_bFirstRolled[0] && m_bFirstRolled[1]);
+  if (m_nTurnStep != kWaitingForRoll && !openingOpen) return false;
   const Vec2 c = centre(0, 0);
   const Vec2 r = p - c;
   const bool rowHit = r.y > -70 && r.y < -4;
   if (rowHit && r.x > 145 && r.x < 285 && m_pDice[0]->isVisible() &&
       m_pDice[0]->getPositionX() > c.x) {
     bool rolled = true;
-    if (!opening || ex_cPlayType == 1) {
-      if (m_nTurnStep != 1) return false;
+    if (!opening || vsComputer()) {
+      if (m_nTurnStep != kWaitingForRoll) return false;
       dice_roll(false);
     } else if (!m_bFirstRolled[0]) {
       dice_roll_one(true, false);
@@ -168,10 +159,10 @@ bool BoardLayer::diceAreaTapped(Vec2 p) {
     }
     return rolled;
   }
-  if (ex_cPlayType == 2 && rowHit && r.x > -215 && r.x < -75 && m_pDice[1]->isVisible() &&
+  if (twoOnOneDevice() && rowHit && r.x > -215 && r.x < -75 && m_pDice[1]->isVisible() &&
       m_pDice[1]->getPositionX() < c.x) {
     if (!opening) {
-      if (m_nTurnStep != 1) return false;
+      if (m_nTurnStep != kWaitingForRoll) return false;
       dice_roll(false);
       return true;
     }

@@ -13,11 +13,8 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
-
-namespace {
-int countOf(int8_t cell) { return cell & 0x0F; }
-}  // namespace
 
 int8_t BoardLayer::playerColour(bool other) const {
   const uint8_t mover = B_Get_currentPlayer() ? B_Get_currentPlayer() : ex_cPlayer1;
@@ -83,8 +80,8 @@ void BoardLayer::draw_stone() {
   };
   for (int p = 1; p <= 24; ++p) {
     const int8_t cell = m_cBoard[p];
-    if (countOf(cell) == 0) continue;
-    place(static_cast<int8_t>((cell & kBlack) ? kBlack : kWhite), p, countOf(cell));
+    if (geo::countOf(cell) == 0) continue;
+    place(static_cast<int8_t>((cell & kBlack) ? kBlack : kWhite), p, geo::countOf(cell));
   }
   const int8_t p1 = static_cast<int8_t>(ex_cPlayer1), p2 = static_cast<int8_t>(ex_cPlayer2);
   if (m_cBoard[0] > 0) place(p1, 0, m_cBoard[0]);
@@ -136,7 +133,7 @@ int BoardLayer::draw_stoneNum(int8_t colour, int badge, int count, int location,
 
 void BoardLayer::draw_dice() {
   auto face = [](int8_t v) { return Rect(65.0f * (v - 1), 0, 65, 68); };
-  if (m_nGameState == 0) {
+  if (m_nGameState == kOpeningRoll) {
     for (int i = 0; i < 2; ++i) {
       m_pDice[i]->setScale(1.0f);
       m_pDice[i]->setVisible(true);
@@ -145,7 +142,7 @@ void BoardLayer::draw_dice() {
     return;
   }
   const bool p1 = sideToMoveIsPlayer1();
-  if (m_nGameState == 1 && m_cDice[3] > 0) {
+  if (m_nGameState == kPlaying && m_cDice[3] > 0) {
     for (int i = 0; i < 4; ++i) {
       m_pDice[i]->setScale(0.5f);
       m_pDice[i]->setVisible(true);
@@ -180,7 +177,7 @@ int BoardLayer::draw_minidice(int index, float x, float y, int8_t d1, int8_t d2,
 
 CStoneSprite* BoardLayer::getStoneSprite(int location, bool other) {
   if (location < 0 || location > 25) return nullptr;
-  const int s = std::min(countOf(m_cBoard[location]), 5);
+  const int s = std::min(geo::countOf(m_cBoard[location]), 5);
   CStoneSprite** pool = playerColour(other) == static_cast<int8_t>(kBlack) ? m_pStoneB : m_pStoneW;
   for (int k = 0; k < 15; ++k) {
     CStoneSprite* st = pool[k];

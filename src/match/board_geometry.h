@@ -2,8 +2,12 @@
 // visible area (design units, y up). One table for the drawing, the selection
 // and the move animation, so a checker always lands where the redraw puts it.
 #pragma once
+#include <cstdint>
 
 namespace board_geo {
+
+// Checkers on a board cell (the low bits; the colour code sits above them).
+inline int countOf(int8_t cell) { return cell & 0x0F; }
 
 // Point columns, right to left: points 1-12 on the upper row use X[p - 1],
 // points 13-24 on the lower row use X[24 - p]. The bar lies between 20.5 and -97.

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "match/match_state.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/scene.h"
@@ -33,8 +35,8 @@ class BoardLayer : public bg::Layer {
   ~BoardLayer() override;
   bool init() override;
 
-  // What "leave the match" finally runs instead of a title scene. The default
-  // ends the director; the title scene or the desktop host sets its own.
+  // What "leave the match" finally runs instead of going to the title scene
+  // (tests set their own; without a title scene the director ends).
   using LeaveHandler = std::function<void()>;
   static void setLeaveHandler(LeaveHandler handler);
 
@@ -57,31 +59,72 @@ class BoardLayer : public bg::Layer {
                    ResultMenu, ResultRetry, PauseButton, UndoButton, PauseItem };
   bool tapPoint(Tap what, int index, bg::Vec2* where) const;
 
-  // Touch handlers of the board's own listener (cancel a selection, roll the dice).
+  // The engine's input: the board's own touch listener (cancel a selection,
+  // roll the dice) and the back key.
   bool onTouchBegan(const bg::Touch& touch) override;
   void onTouchMoved(const bg::Touch& touch) override;
   void onTouchEnded(const bg::Touch& touch) override;
+  void onKeyReleased(bg::Key key) override;
+
+  // Redraws the checkers from the rules engine's board (also the frame benchmark's work).
+  void draw_stone();
+
+ private:
+  friend class BoardLayerProbe;  // tests of the match
+  friend class DialogsProbe;     // tests of the dialogs
 
   // --- match state (set-up and turn cycle) ---
+  static bool vsComputer();      // play type 1
+  static bool twoOnOneDevice();  // play type 2
+  static bool onlineMatch();     // play type 3 (and anything not 1 or 2)
   void backgammon_init(int step);
   void cb_boardTimer(float dt);
   void player_turn();
+  void closeTurnRecord();
   void cb_replaceTimer(float dt);
   // Stops everything the scene runs, then replaces it 0.4 s later.
   void leaveMatch();
+
+  // The state machine's transitions (board_state.cpp): the only writers of
+  // m_nGameState, m_nTurnStep and m_nTick.
+  void advanceTick();
+  void restartWait();
+  void newGame(int step);
+  void startRoll();
+  void diceSettled();
+  void beginPlay();
+  void beginMoving();
+  void waitForRoll();
+  void endGame();
+  void traceState(const char* transition) const;
+
+  // Turn-cycle pieces.
+  void stopFlyingCheckers();
+  void resetDiceSprites();
+  void localCycle();
+  void requestComputerMove();
+  void takeComputerMove();
+  void setBoardTouch(bool on);
+  void setBackKey(bool on);
+  void hideSelection();
+  void stopTutorialArrows();
+  void runCourseBlink();
+  void clearMoveQueue();
+  bool sideToMoveIsPlayer1() const;
+  void cancelWorker();
+  void stopSceneActions();
 
   // --- dice ---
   void rollDice_ready(bool pulse);
   void dice_roll(bool received);
   void dice_roll_one(bool first, bool received);
-  void dice_countdown();
   void cb_dice_anidone(bg::Node* node);
   // Dice 1 and 2 at the places of the side to move, shown (opening dialog's OK).
   void showDiceForSideToMove();
+  bool diceAreaTapped(bg::Vec2 p);
 
   // --- drawing ---
   void location_init();
-  void draw_stone();
   int draw_stoneNum(int8_t colour, int badge, int count, int location, float x, float y);
   void draw_dice();
   int draw_minidice(int index, float x, float y, int8_t d1, int8_t d2, int8_t d3, int8_t d4);
@@ -91,18 +134,47 @@ class BoardLayer : public bg::Layer {
   void draw_find_first();
   void cb_firstselect_touched(bg::Button* sender, bg::TouchPhase phase);
   void draw_find_second();
+  void placeTutorialArrow(float x, bool upper, int* up, int* down);
   void cb_nextselect_touched(bg::Button* sender, bg::TouchPhase phase);
   void draw_select_stoneNum(int location);
+  int queueStep(int q, CStoneSprite* stone, int from, int to, int8_t die);
+  void startQueuedMoves(int source);
   void move_stone(CStoneSprite* stone, int destination, int8_t die);
   void cb_stone_movedone(bg::Node* node);
   void player2NextSelect(int location);
   void cb_boardbtn_touched(bg::Node* sender);
+  void undoTouched();
   void cb_arrow_done(bg::Node* node);
+  int8_t playerColour(bool other) const;
+  bool allDiceUsed() const;
+  bool dieUnplayed(int8_t die) const;
+  bool matchesDiceColour(const bg::Color3B& c) const;
+  void emitMove(int from, int to) const;
 
-  // --- online (structure; the protocol comes later) ---
+  // --- online: the peer's messages, the online timer, what the peer is told ---
   void msg_proc();
+  void handleMessage(const int8_t* message);
+  void onOpponentMove(const int8_t* record);
+  void protocolBrokenByPeer();
+  void onlineCycle(float dt);
+  bool onlineDialogWait();
+  void onlineRollStep();
+  bool onlineTurnStart();
+  void onlineGameOverStep();
+  void onlineOpeningDecided();
+  void onlineMoveTime(float dt);
+  void dice_countdown();
+  void hideRollCountdown();
+  void resetRollCountdown();
+  void sendRoll();
+  void sendOpeningDie();
+  void sendTurnRecord();
+  void recordStep(int from, int8_t die);
+  void unrecordStep();
+  void recordNoMoreMoves();
+  void multiplayImage();
 
-  // --- dialogs, pause and results: board_dialogs.cpp, board_pause.cpp, board_result.cpp ---
+  // --- dialogs, pause and results: board_dialogs*.cpp, board_pause.cpp, board_result.cpp ---
   void viewDlg(int kind);
   void disappearDlg();
   void cb_dlgbtn_touched(bg::Node* sender);
@@ -112,11 +184,6 @@ class BoardLayer : public bg::Layer {
   void cb_resultbtn_touched(bg::Node* sender);
   void gamedone_proc();
   void viewPauseButton();
-  void onKeyReleased(bg::Key key) override;
-  void multiplayImage();
-
- private:
-  friend class DialogsProbe;  // tests of the dialogs
   void showDialogWindow(int kind);
   void closeQuestion();
   void okTouched();
@@ -129,11 +196,6 @@ class BoardLayer : public bg::Layer {
   static bg::Size dialogTextBox(const bg::Size& window, float textY);
   static void fitDialogLabel(bg::Label* label, const bg::Size& window, float fontSize, float textY);
   static std::string scoreText(int wins);  // capped at 99999
-  static bool onlineMatch();  // play type 3 (and anything not 1 or 2)
-  // --- end of the dialogs block ---
-
- private:
-  friend class BoardLayerProbe;  // tests
 
   // Construction, in the order the scene is built.
   void buildListeners();
@@ -152,42 +214,6 @@ class BoardLayer : public bg::Layer {
   void buildPauseMenu();
   void buildDialogWindow();
   void buildWaitNodes();
-
-  // Online messages.
-  void handleMessage(const int8_t* message);
-  void onOpponentMove(const int8_t* record);
-  void protocolBrokenByPeer();
-
-  // Turn-cycle pieces.
-  void stopFlyingCheckers();
-  void resetDiceSprites();
-  void localCycle();
-  void onlineCycle(float dt);
-  bool onlineDialogWait();
-  void onlineRollStep();
-  bool onlineTurnStart();
-  void onlineGameOverStep();
-  void onlineOpeningDecided();
-  void onlineMoveTime(float dt);
-  void requestComputerMove();
-  void takeComputerMove();
-  void setBoardTouch(bool on);
-  void setBackKey(bool on);
-  void hideSelection();
-  void stopTutorialArrows();
-  void runCourseBlink();
-  void clearMoveQueue();
-  bool sideToMoveIsPlayer1() const;
-  void cancelWorker();
-  void stopSceneActions();
-
-  // Movement pieces.
-  int8_t playerColour(bool other) const;
-  bool allDiceUsed() const;
-  bool diceAreaTapped(bg::Vec2 p);
-  bool dieUnplayed(int8_t die) const;
-  bool matchesDiceColour(const bg::Color3B& c) const;
-  void emitMove(int from, int to) const;
 
   // --- match state ---
   int8_t m_cDice[4] = {};

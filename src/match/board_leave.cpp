@@ -5,6 +5,7 @@
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
 #include "platform/director.h"
+#include "platform/scene_routes.h"
 #include "match/select_touch_sprite.h"
 #include "platform/button.h"
 #include "platform/input.h"
@@ -58,7 +59,7 @@ void BoardLayer::leaveMatch() {
   stopSceneActions();
   m_bAnimating = 0;
   stopBackgroundMusic();
-  if (ex_cPlayType == 3) doMultiPlayEnd();
+  if (onlineMatch()) doMultiPlayEnd();
   unschedule(&BoardLayer::cb_boardTimer);
   cancelWorker();
   scheduleOnce(&BoardLayer::cb_replaceTimer, 0.4f);
@@ -68,6 +69,6 @@ void BoardLayer::cb_replaceTimer(float) {
   unschedule(&BoardLayer::cb_replaceTimer);
   if (leaveHandler())
     leaveHandler()();
-  else
-    Director::instance().end();
+  else if (!routes::replaceWith(routes::kTitle))
+    Director::instance().end();  // no title to go back to
 }

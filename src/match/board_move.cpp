@@ -19,12 +19,8 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
-
-namespace {
-int countOf(int8_t cell) { return cell & 0x0F; }
-constexpr int kPutLocStart[4] = {0, 1, 3, 6};
-}  // namespace
 
 bool BoardLayer::matchesDiceColour(const Color3B& c) const { return c.b == m_diceColor.b; }
 
@@ -36,7 +32,7 @@ bool BoardLayer::allDiceUsed() const {
 
 void BoardLayer::draw_select_stoneNum(int location) {
   if (location < 0 || location > 25) return;
-  const int n = countOf(m_cBoard[location]);
+  const int n = geo::countOf(m_cBoard[location]);
   if (n <= 4) return;
   const bool black = playerColour(false) == static_cast<int8_t>(kBlack);
   CStoneSprite** badges = black ? m_pStoneNumW : m_pStoneNumB;
@@ -108,8 +104,8 @@ void BoardLayer::move_stone(CStoneSprite* stone, int destination, int8_t die) {
   } else {
     x = geo::pointX(d);
     const int8_t cell = m_cBoard[d];
-    const bool own = countOf(cell) > 0 && (cell & mover) != 0;
-    y = geo::stackY(d, own ? countOf(cell) : 0);
+    const bool own = geo::countOf(cell) > 0 && (cell & mover) != 0;
+    y = geo::stackY(d, own ? geo::countOf(cell) : 0);
   }
   const Vec2 target = centre(x, y);
   stone->setLocalZOrder(6);
@@ -135,21 +131,20 @@ void BoardLayer::cb_stone_movedone(Node* node) {
   }
   draw_stone();
   const bool p1 = sideToMoveIsPlayer1();
-  if (ex_cPlayType != 2 && !p1 && m_nMoveRecIdx < m_nMoveRecCnt) {
+  if (!twoOnOneDevice() && !p1 && m_nMoveRecIdx < m_nMoveRecCnt) {
     player2NextSelect(m_cMoveRec[2 * m_nMoveRecIdx]);
     return;
   }
   if (m_cBoard[26] == 15 || m_cBoard[27] == 15) {
-    if (ex_cPlayType == 3 && p1) doMove(m_cMoveRec, 8);
-    if (p1 && m_cBoard[25] > m_nOppBarSeen) m_nHitCount += m_cBoard[25] - m_nOppBarSeen;
+    closeTurnRecord();
     gamedone_proc();
     return;
   }
   if (B_Find_allmove(m_cMovable)) {
     // Player 2's turn is the computer's or the peer's record: it never gets
     // the board's buttons. A record that left moves unplayed ends here.
-    if (ex_cPlayType != 2 && !p1) {
-      viewDlg(3);
+    if (!twoOnOneDevice() && !p1) {
+      viewDlg(kNoMoreMoves);
       return;
     }
     draw_find_first();
@@ -158,24 +153,24 @@ void BoardLayer::cb_stone_movedone(Node* node) {
     return;
   }
   if (allDiceUsed()) {
-    if (m_nGameState == 1) {
+    if (m_nGameState == kPlaying) {
       if (!p1) m_nOppNoMoveCnt = 0;
       player_turn();
     }
     return;
   }
-  viewDlg(3);
-  if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = MOVE_NONE;
+  viewDlg(kNoMoreMoves);
+  recordNoMoreMoves();
 }
 
 void BoardLayer::player2NextSelect(int location) {
   if (location < 0 || location > 25) {
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return;
   }
   CStoneSprite* stone = getStoneSprite(location, false);
   if (!stone) {
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return;
   }
   clearMoveQueue();
@@ -189,28 +184,41 @@ void BoardLayer::player2NextSelect(int location) {
       int8_t put[10] = {};
       legal = false;
       if (B_Find_putloc(f, put) > 0)
-        for (int k = 0; k < 4; ++k) legal = legal || put[kPutLocStart[k]] == d;
+        for (int k = 0; k < 4; ++k) legal = legal || put[kPathEntryOffset[k]] == d;
     }
     if (!legal) {
       m_nMoveRecIdx = m_nMoveRecCnt;
       // Steps already applied are shown as the engine has them.
       draw_stone();
-      viewDlg(3);
+      viewDlg(kNoMoreMoves);
       return;
     }
     const int to = f - d;
-    m_moveQueue[q++] = {stone, d, to};
-    const int hit = B_Set_move(f, to);
-    emitMove(f, to);
-    if (hit >= 1) {
-      CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
-      m_moveQueue[q++] = {victim, 0, 0};
-    }
+    q = queueStep(q, stone, f, to, d);
     m_nMoveRecIdx += 1;
     if (m_nMoveRecIdx >= m_nMoveRecCnt || m_cMoveRec[2 * m_nMoveRecIdx] != to) break;
   }
-  if (q == 0) return;
-  draw_select_stoneNum(location);
+  if (q > 0) startQueuedMoves(location);
+}
+
+// One step of a checker at queue slot q: played in the rules engine, recorded
+// for the peer, and a checker it hits queued on its way to the bar. Returns the
+// next free slot.
+int BoardLayer::queueStep(int q, CStoneSprite* stone, int from, int to, int8_t die) {
+  m_moveQueue[q++] = {stone, die, to};
+  const int hit = B_Set_move(static_cast<int8_t>(from), to);
+  emitMove(from, to);
+  if (hit >= 1) {
+    CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
+    m_moveQueue[q++] = {victim, 0, sideToMoveIsPlayer1() ? kYouBar : kMeBar};
+  }
+  recordStep(from, die);
+  return q;
+}
+
+// The queue is filled: the first checker sets off, the rest follow from cb_stone_movedone.
+void BoardLayer::startQueuedMoves(int source) {
+  draw_select_stoneNum(source);
   m_nMoveQueueIdx = 0;
   move_stone(m_moveQueue[0].stone, m_moveQueue[0].destination, m_moveQueue[0].die);
 }
@@ -222,7 +230,12 @@ void BoardLayer::cb_boardbtn_touched(Node* sender) {
     viewPauseButton();
     return;
   }
-  if (sender->getTag() != 1 || m_bAnimating || m_nDlgKind != 0) return;
+  if (sender->getTag() == 1) undoTouched();
+}
+
+// Takes back the last step of the turn, one per tap.
+void BoardLayer::undoTouched() {
+  if (m_bAnimating || m_nDlgKind != kNoDialog) return;
   const int records = B_Get_Move_undoCount();
   const int from = records > 0 ? g_cUndoInfo[3 * (records - 1)] : 0;
   const int v = B_Set_move_undo();
@@ -248,8 +261,5 @@ void BoardLayer::cb_boardbtn_touched(Node* sender) {
   setBoardTouch(false);
   B_Find_allmove(m_cMovable);
   draw_find_first();
-  if (ex_cPlayType == 3) {
-    m_nMoveRecIdx = std::max(m_nMoveRecIdx - 1, 0);
-    if (m_nMoveRecIdx <= 3) m_cMoveRec[2 * m_nMoveRecIdx] = m_cMoveRec[2 * m_nMoveRecIdx + 1] = 0;
-  }
+  unrecordStep();
 }

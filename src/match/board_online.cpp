@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 namespace {
 constexpr float kMoveSeconds = 40.0f;
@@ -21,12 +22,12 @@ constexpr float kMoveSeconds = 40.0f;
 void BoardLayer::onlineCycle(float dt) {
   msg_proc();
   if (!onlineDialogWait()) return;
-  if (m_nTurnStep == 1) onlineRollStep();
-  if (m_nGameState == 1 && m_nTurnStep == 3 && m_nTick >= 10 && !onlineTurnStart()) return;
-  if (m_nGameState == 1 && (m_nTurnStep == 0 || m_nTurnStep == 2) && m_pMoveTime->isVisible())
+  if (m_nTurnStep == kWaitingForRoll) onlineRollStep();
+  if (m_nGameState == kPlaying && m_nTurnStep == kDiceSettled && m_nTick >= 10 && !onlineTurnStart()) return;
+  if (m_nGameState == kPlaying && (m_nTurnStep == kMoving || m_nTurnStep == kRolling) && m_pMoveTime->isVisible())
     onlineMoveTime(dt);
-  if (m_nGameState == 2) onlineGameOverStep();
-  if (m_nGameState == 0 && m_nTurnStep == 3 && m_nTick >= 10 && m_cOppFirst[0] && m_cOppFirst[1])
+  if (m_nGameState == kGameOver) onlineGameOverStep();
+  if (m_nGameState == kOpeningRoll && m_nTurnStep == kDiceSettled && m_nTick >= 10 && m_cOppFirst[0] && m_cOppFirst[1])
     onlineOpeningDecided();
 }
 
@@ -37,9 +38,7 @@ bool BoardLayer::onlineDialogWait() {
       return !m_bAnimating;
     case 2:
       if (m_nTick == 30) {
-        m_nTick = 0;
-        m_nTurnStep = 3;
-        m_nGameState = 1;
+        beginPlay();
         m_pPauseBtnMenu->setEnabled(true);
         showDiceForSideToMove();
         if (sideToMoveIsPlayer1()) setBoardTouch(true);
@@ -48,7 +47,7 @@ bool BoardLayer::onlineDialogWait() {
       return false;
     case 4:
       if (m_nTick == 30) {
-        m_nTurnStep = 1;
+        waitForRoll();
         disappearDlg();
       }
       return false;
@@ -69,15 +68,15 @@ bool BoardLayer::onlineDialogWait() {
 // The roll invitation and the countdown that rolls for a player who waits.
 void BoardLayer::onlineRollStep() {
   if (m_nTick == 10) rollDice_ready(true);
-  if (m_nTick == 1 && m_nGameState == 1) {
+  if (m_nTick == 1 && m_nGameState == kPlaying) {
     for (Sprite* d : m_pDice) d->setVisible(false);
     m_pTurnBadge1->setVisible(sideToMoveIsPlayer1());
     m_pTurnBadge2->setVisible(!sideToMoveIsPlayer1());
   }
-  if ((m_nGameState == 1 && sideToMoveIsPlayer1()) || m_nGameState == 0) {
+  if ((m_nGameState == kPlaying && sideToMoveIsPlayer1()) || m_nGameState == kOpeningRoll) {
     if (m_nTick >= 10 && m_nTick <= 60) dice_countdown();
     if (m_nTick == 70) {
-      if (m_nGameState == 1)
+      if (m_nGameState == kPlaying)
         dice_roll(false);
       else
         dice_roll_one(true, false);
@@ -88,15 +87,15 @@ void BoardLayer::onlineRollStep() {
 // The dice have settled: the turn starts with its move time, or the no-move
 // notice is shown (false: nothing more this tick).
 bool BoardLayer::onlineTurnStart() {
-  m_nTurnStep = 0;
+  beginMoving();
   if (sideToMoveIsPlayer1() && !B_Find_allmove(m_cMovable)) {
     m_cMoveRec[0] = MOVE_NONE;
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return false;
   }
   m_pPauseBtnMenu->setEnabled(true);
   if (sideToMoveIsPlayer1()) draw_find_first();
-  m_nTick = 0;
+  restartWait();
   m_fMoveElapsed = 0;
   m_pMoveTime->setPositionX(centre(sideToMoveIsPlayer1() ? 64 : -296, 0).x);
   m_pMoveTime->setVisible(true);
@@ -124,11 +123,11 @@ void BoardLayer::onlineGameOverStep() {
 void BoardLayer::onlineOpeningDecided() {
   if (m_cDice[0] == m_cDice[1]) {
     m_bFirstRolled[0] = m_bFirstRolled[1] = 0;
-    viewDlg(4);
+    viewDlg(kSameDice);
   } else {
     B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
     B_Set_first(m_cDice[0] > m_cDice[1] ? ex_cPlayer1 : ex_cPlayer2);
-    viewDlg(2);
+    viewDlg(kWhoBegins);
   }
   std::fill(std::begin(m_cOppFirst), std::end(m_cOppFirst), 0);
 }
@@ -156,7 +155,7 @@ void BoardLayer::onlineMoveTime(float dt) {
     m_cMoveRec[0] = MOVE_TIMEOUT;
     doMove(m_cMoveRec, 1);
     m_pMoveTimeGage->setVisible(false);
-    viewDlg(5);
+    viewDlg(kTimeOut);
     gamedone_proc();
   } else {
     // Only the opponent's own device ends its turn; here the display starts over.
@@ -180,4 +179,15 @@ void BoardLayer::dice_countdown() {
     }
     s->setVisible(on);
   }
+}
+
+// The roll countdown's five images exist only online (null otherwise).
+void BoardLayer::hideRollCountdown() {
+  for (Sprite* s : m_pDiceTime)
+    if (s) s->setVisible(false);
+}
+
+void BoardLayer::resetRollCountdown() {
+  for (Sprite* s : m_pDiceTime)
+    if (s) s->setScale(1.0f);
 }

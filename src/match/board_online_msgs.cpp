@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 namespace {
 bool isDie(int8_t v) { return v >= 1 && v <= 6; }
@@ -40,25 +41,25 @@ void BoardLayer::handleMessage(const int8_t* m) {
   switch (m[0]) {
     case GOO_NETFAIL:
     case GOO_ERROR:
-      if (m_nDlgKind == 0) {
+      if (m_nDlgKind == kNoDialog) {
         gamedone_proc();
         viewDlg(m[0] == GOO_NETFAIL ? 9 : 10);
       }
       return;
     case GOO_FIRST:
       // One opening die per game, during the opening only.
-      if (m_nGameState != 0 || m_bFirstRolled[1] || !isDie(m[1])) return;
+      if (m_nGameState != kOpeningRoll || m_bFirstRolled[1] || !isDie(m[1])) return;
       for (int k = 0; k < 4; ++k) m_cOppFirst[k] = m[1 + k];
       m_cDice[1] = m[1];
       m_cDice[2] = m_cDice[3] = 0;
       dice_roll_one(false, true);
       return;
     case GOO_DICE:
-      if (m_nGameState != 1 || sideToMoveIsPlayer1() || !isRoll(m + 1)) {
+      if (m_nGameState != kPlaying || sideToMoveIsPlayer1() || !isRoll(m + 1)) {
         protocolBrokenByPeer();
         return;
       }
-      if (m_nTurnStep == 1 && m_pTurnBadge2->isVisible()) rollDice_ready(false);
+      if (m_nTurnStep == kWaitingForRoll && m_pTurnBadge2->isVisible()) rollDice_ready(false);
       for (int k = 0; k < 4; ++k) m_cDice[k] = m[1 + k];
       dice_roll(true);
       return;
@@ -67,7 +68,7 @@ void BoardLayer::handleMessage(const int8_t* m) {
       return;
     case GOO_LEFT:
       if (m_pResultBoard->isVisible()) disappearResultWindow();
-      if (m_nGameState == 1) {
+      if (m_nGameState == kPlaying) {
         ex_nPlayer1Win += 1;
         doPlayResult();
       } else if (ex_nPlayer1Win == m_nWinAtStart && ex_nPlayer1Lose == m_nLoseAtStart &&
@@ -76,23 +77,22 @@ void BoardLayer::handleMessage(const int8_t* m) {
         doPlayResult();
       }
       gamedone_proc();
-      viewDlg(8);
+      viewDlg(kOpponentLeft);
       return;
     case GOO_RETRY:
       ex_nPlayer1Win += 1;
       doPlayResult();
       gamedone_proc();
-      viewDlg(11);
+      viewDlg(kRestartRequest);
       return;
     case GOO_RESTART:
-      m_nTick = 0;
-      m_nTurnStep = 1;
+      waitForRoll();
       m_bRetryAsked = 0;
       setBackKey(true);
       m_pWaitLabel->setVisible(false);
       m_pLoading->setVisible(false);
       m_pPopBack->setVisible(false);
-      viewDlg(1);
+      viewDlg(kFirstPlayer);
       return;
     default:
       return;  // not a kind the match scene handles
@@ -101,15 +101,13 @@ void BoardLayer::handleMessage(const int8_t* m) {
 
 // The opponent's move record, in its own numbering; replayed mirrored.
 void BoardLayer::onOpponentMove(const int8_t* rec) {
-  if (m_nDlgKind == 2) {
+  if (m_nDlgKind == kWhoBegins) {
     // As the who-begins dialog's OK would.
-    m_nTick = 0;
-    m_nTurnStep = 3;
-    m_nGameState = 1;
+    beginPlay();
     showDiceForSideToMove();
     disappearDlg();
   }
-  if (m_nGameState != 1 || sideToMoveIsPlayer1()) {
+  if (m_nGameState != kPlaying || sideToMoveIsPlayer1()) {
     protocolBrokenByPeer();
     return;
   }
@@ -119,12 +117,12 @@ void BoardLayer::onOpponentMove(const int8_t* rec) {
     return;
   }
   if (rec[0] == MOVE_NONE) {
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
     return;
   }
   if (rec[0] == MOVE_TIMEOUT) {
     m_pMoveTimeGage->setVisible(false);
-    viewDlg(5);
+    viewDlg(kTimeOut);
     gamedone_proc();
     return;
   }
@@ -142,7 +140,7 @@ void BoardLayer::onOpponentMove(const int8_t* rec) {
   }
   m_nMoveRecCnt = pairs;
   m_nMoveRecIdx = 0;
-  m_nTurnStep = 0;
+  beginMoving();
   // The engine plays the roll the peer showed, not the dice its record
   // claims: a step with a die that was not rolled fails the rules check below.
   B_Set_dice(m_cDice[0], m_cDice[1], m_cDice[2], m_cDice[3]);
@@ -151,7 +149,7 @@ void BoardLayer::onOpponentMove(const int8_t* rec) {
 }
 
 void BoardLayer::protocolBrokenByPeer() {
-  if (m_nDlgKind != 0) return;
+  if (m_nDlgKind != kNoDialog) return;
   gamedone_proc();
-  viewDlg(9);
+  viewDlg(kUnstableNetwork);
 }

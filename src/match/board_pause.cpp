@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 void BoardLayer::viewPauseButton() {
   m_pPopBack->setVisible(true);
@@ -42,8 +43,8 @@ void BoardLayer::cb_pausebtn_touched(Node* sender) {
       playBackgroundMusic("snd/ingame.ogg");
       infoWrite();
       break;
-    case 2: viewDlg(6); break;
-    case 3: viewDlg(7); break;
+    case 2: viewDlg(kForfeit); break;
+    case 3: viewDlg(kForfeitRestart); break;
     case 4: closePausePopup(); break;
     default: break;
   }

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 namespace {
 
@@ -30,9 +31,9 @@ void stepReviewCounter() {
 
 void BoardLayer::gamedone_proc() {
   // Every path that ends a game comes here; a second call must not end it again.
-  if (m_nGameState == 2) return;
+  if (m_nGameState == kGameOver) return;
   if (m_pDlgWindow->isVisible()) {
-    if (m_nDlgKind == 6 || m_nDlgKind == 7) closeQuestion();
+    if (isQuestion(m_nDlgKind)) closeQuestion();
     else disappearDlg();
   }
   if (m_pPauseMenu->isVisible()) m_pPauseMenu->setVisible(false);
@@ -42,12 +43,11 @@ void BoardLayer::gamedone_proc() {
   m_pUndoSprite->setVisible(true);
   setBoardTouch(false);
   setBackKey(false);
-  m_nTick = 0;
-  m_nGameState = 2;
+  endGame();
 }
 
 void BoardLayer::setResultWindow(int lost) {
-  m_nTick = 0;
+  restartWait();
   m_pResultBoard->setVisible(true);
   stopBackgroundMusic();
   if (onlineMatch()) m_pResultShareItem->setVisible(false);
@@ -74,9 +74,9 @@ void BoardLayer::setResultWindow(int lost) {
 }
 
 void BoardLayer::recordWinAchievements() {
-  if (ex_cPlayType == 2) {
+  if (twoOnOneDevice()) {
     ex_cAchevement[3] = 1;
-  } else if (ex_cPlayType == 1) {
+  } else if (vsComputer()) {
     ex_cAchevement[2] = 1;
   } else {
     ex_nPlayer1Win += 1;
@@ -84,7 +84,7 @@ void BoardLayer::recordWinAchievements() {
   }
   // A two-player game shows the winner, who may be player 2: the flags below
   // are player 1's, so they need player 1's own tray full.
-  if (m_cBoard[kMeTray] != 15 && ex_cPlayType == 2) return;
+  if (m_cBoard[kMeTray] != 15 && twoOnOneDevice()) return;
   if (m_cBoard[kYouTray] == 0) {
     ex_cAchevement[4] = 1;
     bool deep = m_cBoard[kYouBar] > 0;

@@ -17,16 +17,32 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 namespace geo = board_geo;
 
 namespace {
-constexpr int kPutLocStart[4] = {0, 1, 3, 6};
-
 Action* arrowMotion(Vec2 by) {
   return RepeatForever::create(
       Sequence::create({MoveBy::create(0.4f, by), MoveBy::create(0.4f, by * -1.0f)}));
 }
 }  // namespace
+
+// The tutorial arrow beside point x: the next free one of the upper or the
+// lower half. Four of each exist; further points get none.
+void BoardLayer::placeTutorialArrow(float x, bool upper, int* up, int* down) {
+  if (!m_pFingerUp[0]) return;
+  if (upper && *up < 4) {
+    Sprite* a = m_pFingerUp[(*up)++];
+    a->setPosition(centre(x + 32, -20));
+    a->setVisible(true);
+    a->runAction(arrowMotion(Vec2(-10, 10)));
+  } else if (!upper && *down < 4) {
+    Sprite* a = m_pFingerDown[(*down)++];
+    a->setPosition(centre(x + 22, -60));
+    a->setVisible(true);
+    a->runAction(arrowMotion(Vec2(10, 10)));
+  }
+}
 
 void BoardLayer::emitMove(int from, int to) const {
   if (trace::enabled()) trace::emit("move", std::to_string(from) + " " + std::to_string(to));
@@ -46,28 +62,15 @@ void BoardLayer::draw_find_first() {
   for (int p = 1; p <= 24; ++p) {
     const bool movable = m_cMovable[p] > 0;
     m_pPointBtn[p - 1]->setVisible(movable);
-    if (!movable || !m_pFingerUp[0]) continue;
-    const float x = geo::pointX(p);
-    // Four arrows of each kind exist; points beyond the fourth get none.
-    if (p <= 12 && up < 4) {
-      Sprite* a = m_pFingerUp[up++];
-      a->setPosition(centre(x + 32, -20));
-      a->setVisible(true);
-      a->runAction(arrowMotion(Vec2(-10, 10)));
-    } else if (p > 12 && down < 4) {
-      Sprite* a = m_pFingerDown[down++];
-      a->setPosition(centre(x + 22, -60));
-      a->setVisible(true);
-      a->runAction(arrowMotion(Vec2(10, 10)));
-    }
+    if (movable) placeTutorialArrow(geo::pointX(p), p <= 12, &up, &down);
   }
 }
 
 void BoardLayer::cb_firstselect_touched(Button* sender, TouchPhase phase) {
-  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (phase != TouchPhase::Ended || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   // The rules state is the worker's while it computes, and a moving checker
   // must land before the next one is chosen.
-  if (m_bAiPending || m_bAnimating || m_bLeaving || m_nTurnStep != 0 || m_nGameState != 1) return;
+  if (m_bAiPending || m_bAnimating || m_bLeaving || m_nTurnStep != kMoving || m_nGameState != kPlaying) return;
   const int tag = sender->getTag();
   int source;
   if (tag == 25)
@@ -99,7 +102,7 @@ void BoardLayer::draw_find_second() {
   const bool up = sideToMoveIsPlayer1();
   int top = 0, bottom = 0, mini = 0, arrowUp = 0, arrowDown = 0;
   for (int k = 0; k < 4; ++k) {
-    const int8_t* path = m_cPutLoc + kPutLocStart[k];
+    const int8_t* path = m_cPutLoc + kPathEntryOffset[k];
     if (path[0] == 0) continue;
     int8_t d[4] = {0, 0, 0, 0};
     int sum = 0;
@@ -123,31 +126,20 @@ void BoardLayer::draw_find_second() {
     mark->setLocInfo(dest, d[0], d[1], d[2], d[3]);
     mini = draw_minidice(mini, x, upper ? geo::kMiniDiceUpperY : geo::kMiniDiceLowerY, d[0], d[1],
                          d[2], d[3]);
-    if (!m_pFingerUp[0]) continue;
-    if (upper && arrowUp < 4) {
-      Sprite* a = m_pFingerUp[arrowUp++];
-      a->setPosition(centre(x + 32, -20));
-      a->setVisible(true);
-      a->runAction(arrowMotion(Vec2(-10, 10)));
-    } else if (!upper && arrowDown < 4) {
-      Sprite* a = m_pFingerDown[arrowDown++];
-      a->setPosition(centre(x + 22, -60));
-      a->setVisible(true);
-      a->runAction(arrowMotion(Vec2(10, 10)));
-    }
+    placeTutorialArrow(x, upper, &arrowUp, &arrowDown);
   }
 }
 
 bool BoardLayer::onTouchBegan(const Touch&) {
-  return !m_bLeaving && m_nDlgKind == 0 && !m_pPauseMenu->isVisible();
+  return !m_bLeaving && m_nDlgKind == kNoDialog && !m_pPauseMenu->isVisible();
 }
 
 void BoardLayer::onTouchMoved(const Touch&) {}
 
 void BoardLayer::onTouchEnded(const Touch& touch) {
-  if (m_bLeaving || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (m_bLeaving || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   if (diceAreaTapped(touch.getLocation())) return;
-  if (m_nTurnStep == 0 && m_nGameState == 1 && m_nSelectLoc != -1 && !m_bAnimating) {
+  if (m_nTurnStep == kMoving && m_nGameState == kPlaying && m_nSelectLoc != -1 && !m_bAnimating) {
     m_nSelectLoc = -1;
     setBoardTouch(false);
     hideSelection();
@@ -162,7 +154,7 @@ bool BoardLayer::dieUnplayed(int8_t die) const {
 }
 
 void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
-  if (phase != TouchPhase::Ended || m_nDlgKind != 0 || m_pPauseMenu->isVisible()) return;
+  if (phase != TouchPhase::Ended || m_nDlgKind != kNoDialog || m_pPauseMenu->isVisible()) return;
   // A second finger or a fast double tap while a checker still moves is refused.
   if (m_bAnimating || m_bLeaving || m_bAiPending) return;
   const int source = m_nSelectLoc;
@@ -182,18 +174,7 @@ void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
     // Only what the engine applies is queued and recorded.
     if (!dieUnplayed(die)) break;
     const int to = p1 ? pos + die : pos - die;
-    m_moveQueue[q++] = {stone, die, to};
-    const int hit = B_Set_move(static_cast<int8_t>(pos), to);
-    emitMove(pos, to);
-    if (hit >= 1) {
-      CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
-      m_moveQueue[q++] = {victim, 0, p1 ? 25 : 0};
-    }
-    if (ex_cPlayType == 3 && p1 && m_nMoveRecIdx < 4) {
-      m_cMoveRec[2 * m_nMoveRecIdx] = static_cast<int8_t>(pos);
-      m_cMoveRec[2 * m_nMoveRecIdx + 1] = die;
-      ++m_nMoveRecIdx;
-    }
+    q = queueStep(q, stone, pos, to, die);
     pos = to;
   }
   if (q == 0) {
@@ -201,7 +182,5 @@ void BoardLayer::cb_nextselect_touched(Button* sender, TouchPhase phase) {
     draw_find_first();
     return;
   }
-  draw_select_stoneNum(source);
-  m_nMoveQueueIdx = 0;
-  move_stone(m_moveQueue[0].stone, m_moveQueue[0].destination, m_moveQueue[0].die);
+  startQueuedMoves(source);
 }

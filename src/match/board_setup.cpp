@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 
 using namespace bg;
+using namespace match;
 
 void BoardLayer::setBoardTouch(bool on) {
   if (m_pTouchListener) m_pTouchListener->setEnabled(on && !m_bLeaving);
@@ -61,7 +62,7 @@ void BoardLayer::runCourseBlink() {
 }
 
 void BoardLayer::cb_arrow_done(Node*) {
-  m_nTick = 0;
+  restartWait();
   if (!m_pCourse) return;
   m_pCourse->setOpacity(255);
   m_pCourse->setVisible(false);
@@ -107,9 +108,7 @@ void BoardLayer::backgammon_init(int step) {
   m_nBlink = 0;
   m_nBeepSec = 0;
   m_nSelectLoc = -1;
-  m_nTick = 0;
-  m_nTurnStep = step;
-  m_nGameState = 0;
+  newGame(step);
   m_bAnimating = 0;
   m_bFirstRolled[0] = m_bFirstRolled[1] = 0;
   clearMoveQueue();
@@ -138,12 +137,8 @@ void BoardLayer::backgammon_init(int step) {
   hideSelection();
   m_pMoveTime->setVisible(false);
 
-  if (ex_cPlayType == 3) {
-    for (Sprite* s : m_pDiceTime)
-      if (s) s->setVisible(false);
-  } else {
-    viewDlg(1);
-  }
+  hideRollCountdown();
+  if (!onlineMatch()) viewDlg(kFirstPlayer);
 
   resetDiceSprites();
   m_pTurnBadge1->setVisible(false);
@@ -153,20 +148,24 @@ void BoardLayer::backgammon_init(int step) {
   doGooanalytics("GAMEPLAY");
 }
 
-void BoardLayer::player_turn() {
-  if (m_nDlgKind != 0) disappearDlg();
-  const bool player1Moved = sideToMoveIsPlayer1();
-  if (ex_cPlayType == 3 && player1Moved) doMove(m_cMoveRec, 8);
-  if (player1Moved && m_cBoard[25] > m_nOppBarSeen) m_nHitCount += m_cBoard[25] - m_nOppBarSeen;
-  m_nOppBarSeen = m_cBoard[25];
+// The side to move is done: the peer gets player 1's record, and the checkers
+// player 1 sent to the bar this turn are counted.
+void BoardLayer::closeTurnRecord() {
+  sendTurnRecord();
+  if (sideToMoveIsPlayer1() && m_cBoard[kYouBar] > m_nOppBarSeen)
+    m_nHitCount += m_cBoard[kYouBar] - m_nOppBarSeen;
+  m_nOppBarSeen = m_cBoard[kYouBar];
+}
 
+void BoardLayer::player_turn() {
+  if (m_nDlgKind != kNoDialog) disappearDlg();
+  closeTurnRecord();
   B_Turn_currentPlayer();
 
   m_fMoveElapsed = 0;
   m_nBeepSec = 0;
   m_nBlink = 0;
   m_nSelectLoc = -1;
-  m_nTick = 0;
   m_bAnimating = 0;
   for (int8_t& c : m_cMoveRec) c = 0;
   m_nMoveRecCnt = m_nMoveRecIdx = 0;
@@ -174,7 +173,7 @@ void BoardLayer::player_turn() {
 
   hideSelection();
   m_pTurnMark->setPositionX(centre(B_Get_currentPlayer() == 0x20 ? 146 : 265, 0).x);
-  m_nTurnStep = 1;
+  waitForRoll();
   setBoardTouch(false);
   if (m_pPauseMenu->isVisible()) {
     m_pPauseMenu->setVisible(false);
@@ -186,10 +185,10 @@ void BoardLayer::player_turn() {
   m_pMoveTime->setVisible(false);
 
   const bool player1Now = sideToMoveIsPlayer1();
-  if (ex_cPlayType == 2 || player1Now) playEffect("snd/myturn.ogg");
+  if (twoOnOneDevice() || player1Now) playEffect("snd/myturn.ogg");
 
   // The arrows only accompany the player's first turn against the computer.
-  if (ex_cPlayType == 1 && !player1Now && m_pFingerUp[0]) {
+  if (vsComputer() && !player1Now && m_pFingerUp[0]) {
     stopTutorialArrows();
     for (int k = 0; k < 4; ++k) m_pFingerUp[k] = m_pFingerDown[k] = nullptr;
   }

@@ -9,54 +9,50 @@
 #include "settings/settings.h"
 
 using namespace bg;
-
-namespace {
-constexpr int kTickWrap = 9999999;
-}
+using namespace match;
 
 void BoardLayer::cb_boardTimer(float dt) {
   if (m_bLeaving) return;
   if (ex_bCall) {
     ex_bCall = 0;
-    if (ex_cPlayType != 3) {
+    if (!onlineMatch()) {
       if (m_pPauseBtnMenu->isEnabled()) {
         viewPauseButton();
         return;
       }
-    } else if (m_nGameState == 1) {
+    } else if (m_nGameState == kPlaying) {
       // Leaving the application during an online game counts as a loss.
       ex_nPlayer1Lose += 1;
       doPlayResult();
     }
   }
   // The pause popup freezes the whole local game, the tick count included.
-  if (ex_cPlayType != 3 && m_pPauseMenu->isVisible()) return;
+  if (!onlineMatch() && m_pPauseMenu->isVisible()) return;
 
-  m_nTick = m_nTick > kTickWrap ? 0 : m_nTick + 1;
+  advanceTick();
 
-  if (m_nDlgKind == 1) {
+  if (m_nDlgKind == kFirstPlayer) {
     if (m_nTick == 10) {
       disappearDlg();
       setBoardTouch(true);
     }
     return;
   }
-  if (m_nDlgKind == 3) {
-    if (m_nTick == 10 && m_nGameState == 1) player_turn();
+  if (m_nDlgKind == kNoMoreMoves) {
+    if (m_nTick == 10 && m_nGameState == kPlaying) player_turn();
     return;
   }
-  if (ex_cPlayType == 1 || ex_cPlayType == 2)
+  if (!onlineMatch())
     localCycle();
   else
     onlineCycle(dt);
 }
 
 void BoardLayer::localCycle() {
-  if ((m_pCourse && m_pCourse->isVisible()) || m_nDlgKind != 0) return;
-  const bool vsComputer = ex_cPlayType == 1;
+  if ((m_pCourse && m_pCourse->isVisible()) || m_nDlgKind != kNoDialog) return;
 
-  if (m_nTurnStep == 1) {
-    if (m_nTick == 1 && m_nGameState == 1) {
+  if (m_nTurnStep == kWaitingForRoll) {
+    if (m_nTick == 1 && m_nGameState == kPlaying) {
       for (Sprite* d : m_pDice) d->setVisible(false);
       const bool p1 = sideToMoveIsPlayer1();
       m_pTurnBadge1->setVisible(p1);
@@ -64,39 +60,39 @@ void BoardLayer::localCycle() {
     }
     if (m_nTick == 10) {
       rollDice_ready(true);
-      if (vsComputer && m_pFinger && (m_nGameState == 0 || sideToMoveIsPlayer1()))
+      if (vsComputer() && m_pFinger && (m_nGameState == kOpeningRoll || sideToMoveIsPlayer1()))
         m_pFinger->setVisible(true);
     }
-    if (vsComputer && m_nGameState == 1 && !sideToMoveIsPlayer1() && m_nTick == 20)
+    if (vsComputer() && m_nGameState == kPlaying && !sideToMoveIsPlayer1() && m_nTick == 20)
       dice_roll(false);
   }
 
-  if (m_nGameState == 1 && m_nTurnStep == 3 && m_nTick == 10) {
-    m_nTurnStep = 0;
-    if (vsComputer && !sideToMoveIsPlayer1()) {
-      m_nTick = 0;
+  if (m_nGameState == kPlaying && m_nTurnStep == kDiceSettled && m_nTick == 10) {
+    beginMoving();
+    if (vsComputer() && !sideToMoveIsPlayer1()) {
+      restartWait();
       requestComputerMove();
     } else if (B_Find_allmove(m_cMovable)) {
       m_pPauseBtnMenu->setEnabled(true);
       draw_find_first();
     } else {
-      viewDlg(3);
+      viewDlg(kNoMoreMoves);
     }
     return;
   }
 
-  if (vsComputer && m_nGameState == 1 && (m_nTurnStep == 0 || m_nTurnStep == 2)) {
+  if (vsComputer() && m_nGameState == kPlaying && (m_nTurnStep == kMoving || m_nTurnStep == kRolling)) {
     if (m_nTick >= 11 && m_bAiPending && m_pWorker && m_pWorker->poll()) takeComputerMove();
   }
 
-  if (m_nGameState == 2) {
+  if (m_nGameState == kGameOver) {
     if (!m_pResultBoard->isVisible() && m_nTick == 15) {
       m_pPopBack->setVisible(true);
-      setResultWindow(vsComputer && m_cBoard[26] != 15 ? 1 : 0);
+      setResultWindow(vsComputer() && m_cBoard[26] != 15 ? 1 : 0);
     }
   }
 
-  if (m_nGameState == 0 && m_nTurnStep == 3 && m_nTick == 10) viewDlg(2);
+  if (m_nGameState == kOpeningRoll && m_nTurnStep == kDiceSettled && m_nTick == 10) viewDlg(kWhoBegins);
 }
 
 void BoardLayer::requestComputerMove() {
@@ -115,7 +111,7 @@ void BoardLayer::takeComputerMove() {
   if (m_nMoveRecCnt > 0)
     player2NextSelect(m_cMoveRec[0]);
   else
-    viewDlg(3);
+    viewDlg(kNoMoreMoves);
 }
 
 // Restart or leave while a computation is out: nothing may touch the rules

@@ -59,8 +59,8 @@ bool isLoopbackV4(const std::string& host) {
   return parts == 4;
 }
 
-std::mutex g_caLock;
-std::string g_caFile;
+std::mutex caLock;
+std::string defaultCaFile;
 
 }  // namespace
 
@@ -76,17 +76,17 @@ bool allowedUrl(const std::string& url) {
   return startsWithNoCase(url, "http://") && isLoopbackUrl(url);
 }
 
-void setCaFile(const std::string& path) {
-  std::lock_guard<std::mutex> hold(g_caLock);
-  g_caFile = path;
+void setDefaultCaFile(const std::string& path) {
+  std::lock_guard<std::mutex> hold(caLock);
+  defaultCaFile = path;
 }
 
-std::string caFile() {
-  std::lock_guard<std::mutex> hold(g_caLock);
-  return g_caFile;
-}
-
-void get(const Request& request, Callback done) {
+void get(const Request& original, Callback done) {
+  Request request = original;
+  if (request.caFile.empty()) {
+    std::lock_guard<std::mutex> hold(caLock);
+    request.caFile = defaultCaFile;
+  }
   if (!allowedUrl(request.url)) {
     auto response = std::make_shared<Response>();
     response->url = request.url;
@@ -96,7 +96,7 @@ void get(const Request& request, Callback done) {
     });
     return;
   }
-  backend::start(request, caFile(), std::move(done));
+  backend::start(request, std::move(done));
 }
 
 void get(const std::string& url, Callback done) {

@@ -32,6 +32,8 @@ struct Request {
   long readTimeoutSeconds = 30;
   // Hard ceiling on the whole transfer, so a server trickling bytes cannot hold it open.
   long totalTimeoutSeconds = 120;
+  // Certificates trusted for https instead of the system's; empty = the process default below.
+  std::string caFile;
   // A longer body fails the request (and is not kept).
   size_t maxBodyBytes = kMaxBodyBytes;
 };
@@ -41,10 +43,9 @@ bool allowedUrl(const std::string& url);
 // Whether the URL names this machine ("127.0.0.1", "localhost", "[::1]").
 bool isLoopbackUrl(const std::string& url);
 
-// A PEM bundle of certificate authorities to trust for https instead of the
-// system's; "" = the system's. Applies to requests started afterwards.
-void setCaFile(const std::string& path);
-std::string caFile();
+// Certificates every https request trusts instead of the system's (a local CDN
+// with its own certificate); empty = the system's. Any thread.
+void setDefaultCaFile(const std::string& path);
 
 // Any thread. The call-back always comes later on the main thread, also for a
 // rejected URL; it never comes for a request cancelled by shutdown().

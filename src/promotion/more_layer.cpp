@@ -39,8 +39,11 @@ Scene* MoreLayer::scene() {
 MoreLayer* MoreLayer::create() { return createAutoreleased(new MoreLayer()); }
 
 void MoreLayer::registerRoute() {
-  routes::registerScene(routes::kMore, [] {
-    if (Scene* s = MoreLayer::scene()) return s;
+  routes::registerScene(routes::kMore, []() -> Scene* {
+    if (Scene* s = MoreLayer::scene()) {
+      s->setName(routes::kMore);
+      return s;
+    }
     // An image vanished since the check: no null sprite, the title instead.
     MoreManager::getInstance()->imagesLost();
     return routes::create(routes::kTitle);

@@ -28,8 +28,8 @@ class MoreLayer : public bg::Layer {
   void menuStartCallback(bg::Node* sender);
   void menuMoreCallback(bg::Node* sender);
 
-  // Registers the scene under bg::routes::kMore: when it cannot be built the
-  // route gives the title scene instead.
+  // Registers the scene under bg::routes::kMore (named so in the trace): when it
+  // cannot be built the route gives the title scene instead.
   static void registerRoute();
 
   // --- read by tests ---

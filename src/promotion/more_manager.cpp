@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "bridge/endpoints.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "promotion/catalogue_filter.h"
@@ -12,8 +13,6 @@ using namespace promotion;
 MoreManager* MoreManager::m_Instance = nullptr;
 
 namespace {
-
-std::string g_cdnBase;
 
 const char* const kEtcKeys[kMoreEtcCount] = {"BG_IMG_URL_ROW", "GOTIT_IMG_URL", "ICONBACK_IMG_URL",
                                              "MORE_IMG_URL",   "START_IMG_URL", "X_IMG_URL"};
@@ -48,13 +47,6 @@ MoreManager* MoreManager::instanceOfLoad(unsigned load) {
   return m_Instance && m_Instance->m_nLoad == load ? m_Instance : nullptr;
 }
 
-void MoreManager::setCdnBase(const std::string& base) {
-  g_cdnBase = base;
-  while (!g_cdnBase.empty() && g_cdnBase.back() == '/') g_cdnBase.pop_back();
-}
-
-const std::string& MoreManager::cdnBase() { return g_cdnBase; }
-
 std::string MoreManager::cacheDir() { return bg::files::writableDir() + kCacheFolder; }
 
 void MoreManager::parse(std::vector<std::string>& out, const std::string& text, char delimiter) {
@@ -82,7 +74,7 @@ void MoreManager::reset() {
 
 // A path on the CDN ("/moregame/...") is taken relative to its base.
 std::string MoreManager::resolve(const std::string& url) const {
-  if (url.size() > 1 && url[0] == '/' && url[1] != '/') return g_cdnBase + url;
+  if (url.size() > 1 && url[0] == '/' && url[1] != '/') return bg::endpoints::cdnUrl(url);
   return url;
 }
 
@@ -95,8 +87,9 @@ void MoreManager::connect_cdn(QUELLARK_OS os, QUELLARK_IMGTYPE type, QUELLARK_SC
   m_strExt = type == QUELLARK_IMGTYPE_PNG ? ".png" : ".webp";
   m_strOwnKey = ownKey ? ownKey : "";
   m_strCountry = country ? country : "";
-  if (g_cdnBase.empty()) return;
-  fetchDocument(g_cdnBase + "/moregame/main.json", m_nLoad, &MoreManager::setMoreJson_main);
+  const std::string index = bg::endpoints::cdnUrl("/moregame/main.json");
+  if (index.empty()) return;  // no CDN: the catalogue is never ready
+  fetchDocument(index, m_nLoad, &MoreManager::setMoreJson_main);
 }
 
 void MoreManager::connect_cdn_new(const char* url) {

@@ -46,9 +46,6 @@ class MoreManager {
   static MoreManager* instanceOfLoad(unsigned load);
   // Releases the catalogue; answers still in flight find no catalogue and are dropped.
   static void closeInstance();
-  // The CDN's base URL, e.g. "https://cdn.example.com"; "" = none (loads end at once).
-  static void setCdnBase(const std::string& base);
-  static const std::string& cdnBase();
   // Takes the host's entries from the bridge (start-up).
   static void listenToHost();
 

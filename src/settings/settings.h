@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
-extern uint8_t ex_cPlayType;   // 1 computer, 2 two players on one device, 3 online
+// Values of ex_cPlayType.
+enum PlayType : uint8_t { kPlayVsComputer = 1, kPlayTwoOnDevice = 2, kPlayOnline = 3 };
+
+extern uint8_t ex_cPlayType;   // a PlayType
 extern uint8_t ex_cSound;      // 1 on, 0 off (saved)
 extern uint8_t ex_bCall;       // 1 after returning to the foreground
 extern uint8_t ex_cPlayer1;    // colour code of player 1

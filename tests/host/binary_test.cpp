@@ -70,6 +70,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"sound", std::regex(R"(snd/[\w.-]+)")},        {"music", std::regex(R"(snd/[\w.-]+|stop)")},
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
+      {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
@@ -108,8 +109,8 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   std::ofstream(script) << "# the opening roll\nwait 35\nscreenshot opening.png\ntap 580 200\nwait 30\n"
                            "screenshot after-tap.png\nquit\n";
   std::filesystem::remove_all(dir + "/shots");  // created by the run
-  ASSERT_EQ(runGame({"--script", script, "--out", dir + "/shots", "--trace", dir + "/trace.txt", "--fast", "--seed", "7",
-                     "--lang", "en"},
+  ASSERT_EQ(runGame({"--match", "computer", "--script", script, "--out", dir + "/shots", "--trace", dir + "/trace.txt",
+                     "--fast", "--seed", "7", "--lang", "en"},
                     dir),
             0)
       << readAll(dir + "/stderr.txt");
@@ -120,30 +121,38 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
   EXPECT_GT(readAll(dir + "/shots/after-tap.png").size(), 1000u);
 
   auto trace = checkTrace(readAll(dir + "/trace.txt"));
-  EXPECT_TRUE(anyContains(trace["scene"], " scene BoardLayer"));
+  EXPECT_TRUE(anyContains(trace["scene"], " scene match"));
   EXPECT_TRUE(anyContains(trace["host"], " host doGooanalytics \"GAMEPLAY\""));
   EXPECT_TRUE(anyContains(trace["music"], " music snd/"));
   EXPECT_TRUE(anyContains(trace["sound"], " sound snd/dice.ogg", 35)) << "the scripted tap did not reach the dice";
 }
 
-// Esc opens the pause popup; leaving the match from it (home, then YES on the
-// forfeit question) ends the game for now, with exit code 0 and no later step run.
-TEST(HostBinary, BackKeyAndLeavingTheMatchQuit) {
+// A newcomer's run: the splash, the title, the setup scene, the match; Esc opens
+// the pause popup, leaving (home, then YES on the forfeit question) returns to
+// the title, whose quit dialog ends the game with exit code 0 and a save file.
+TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
   std::string dir = outDir();
   std::string script = dir + "/leave.txt";
-  std::ofstream(script) << "wait 35\ntap 580 200  # roll the opening die\nwait 40\ntap 400 157  # close the notice\n"
+  std::ofstream(script) << "wait 12\ntap 140 246  # one player\nwait 3\ntap 400 54  # start\n"
+                           "wait 35\ntap 580 200  # roll the opening die\nwait 40\ntap 400 157  # close the notice\n"
                            "wait 5\nkey back\nwait 5\ntap 400 265  # home\nwait 5\ntap 700 122  # yes, forfeit\n"
-                           "wait 20\nscreenshot never.png\n";
+                           "wait 20\nkey back  # the quit dialog\nwait 2\ntap 701 120  # yes\n"
+                           "wait 5\nscreenshot never.png\n";
   std::filesystem::remove_all(dir + "/leave-shots");
+  std::filesystem::remove_all(dir + "/data");
   ASSERT_EQ(runGame({"--script", script, "--out", dir + "/leave-shots", "--trace", dir + "/leave.trace", "--fast",
                      "--seed", "3", "--lang", "en"},
                     dir),
             0)
       << readAll(dir + "/stderr.txt");
   auto trace = checkTrace(readAll(dir + "/leave.trace"));
+  std::vector<std::string> scenes;
+  for (const std::string& line : trace["scene"]) scenes.push_back(line.substr(line.rfind(' ') + 1));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"splash", "title", "setup", "match", "title"}));
   EXPECT_TRUE(anyContains(trace["dialog"], " dialog 6")) << "the forfeit question did not open";
   EXPECT_TRUE(anyContains(trace["host"], " host doFullAdView"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/leave-shots/never.png"));
+  EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
 }
 
 // --demo through the real binary: both local play types run to their result
@@ -170,7 +179,8 @@ TEST(HostBinary, SameSeedSameTrace) {
   std::string traces[2];
   for (int run = 0; run < 2; ++run) {
     std::string trace = dir + "/seeded-" + std::to_string(run) + ".txt";
-    ASSERT_EQ(runGame({"--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir), 0);
+    ASSERT_EQ(runGame({"--match", "computer", "--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir),
+              0);
     traces[run] = readAll(trace);
   }
   EXPECT_NE(traces[0].find("dialog 2"), std::string::npos);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/endpoints.h"
+#include "cdn_server.h"
 #include "desktop_app.h"
+#include "endpoints_setup.h"
 #include "rules/random.h"
 #include "script.h"
 #include "settings/settings.h"
@@ -111,6 +114,67 @@ TEST(HostOptions, LocaleGivesLanguageAndCountry) {
     EXPECT_EQ(language, c.language);
     EXPECT_EQ(country, c.country);
   }
+}
+
+// The CDN and the policy web server: command line first, then the environment, no default.
+TEST(HostOptions, CdnAndPolicyWebFromTheCommandLineOrTheEnvironment) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* cdnEnv;
+    const char* webEnv;
+    bool ok;
+    const char* cdn;
+    const char* web;
+  };
+  const Case cases[] = {
+      {{}, nullptr, nullptr, true, "", ""},
+      {{"--cdn", "local"}, nullptr, nullptr, true, "local", ""},
+      {{"--cdn", "http://127.0.0.1:8080/base/"}, nullptr, nullptr, true, "http://127.0.0.1:8080/base/", ""},
+      {{"--policy-web", "https://policy.example.org"}, nullptr, nullptr, true, "", "https://policy.example.org"},
+      {{}, "https://cdn.example.org", "https://web.example.org", true, "https://cdn.example.org",
+       "https://web.example.org"},
+      {{"--cdn", "local"}, "https://cdn.example.org", "", true, "local", ""},  // the command line wins
+      {{"--cdn", "ftp://x"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn", "https://"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn", "https://x/?a=1"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn", "http://x y"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn"}, nullptr, nullptr, false, "", ""},
+      {{"--policy-web", "http://web.example.org"}, nullptr, nullptr, false, "", ""},  // https only
+      {{"--policy-web", "local"}, nullptr, nullptr, false, "", ""},
+      {{}, "file:///etc", nullptr, false, "", ""},
+      {{}, nullptr, "http://web.example.org", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.cdnEnv ? c.cdnEnv : c.webEnv ? c.webEnv : "none");
+    host::Options o;
+    std::string error;
+    bool ok = parse(c.args, o, error) && host::applyEnvironment(o, c.cdnEnv, c.webEnv, error);
+    EXPECT_EQ(ok, c.ok) << error;
+    EXPECT_EQ(ok, error.empty());
+    if (!ok) continue;
+    EXPECT_EQ(o.cdn, c.cdn);
+    EXPECT_EQ(o.policyWeb, c.web);
+  }
+}
+
+TEST(HostOptions, LocalCdnServesFromThisProcessWhileTheGameRuns) {
+  host::Options o;
+  o.cdn = "local";
+  o.policyWeb = "https://web.example.org/";
+  std::string error;
+  {
+    host::Endpoints endpoints;
+    ASSERT_TRUE(host::setUpEndpoints(o, endpoints, error)) << error;
+    EXPECT_EQ(bg::endpoints::cdnBase().rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(bg::endpoints::policyWeb(), "https://web.example.org");
+    ASSERT_TRUE(endpoints.localCdn);
+    EXPECT_TRUE(endpoints.localCdn->running());
+  }
+  o.cdn.clear();
+  host::Endpoints none;
+  ASSERT_TRUE(host::setUpEndpoints(o, none, error));
+  EXPECT_EQ(bg::endpoints::cdnUrl("/policy_ver_check/policy.json"), "");
+  EXPECT_FALSE(none.localCdn);
 }
 
 TEST(HostScript, StepsAndComments) {

@@ -58,6 +58,8 @@ class DialogsProbe {
   bg::Node* pointButton(int location) const;
   bg::Node* trayMarker(int location) const;  // 26 player 1's, 27 player 2's
   void viewDlg(int kind) { l_->viewDlg(kind); }
+  void disappearDlg() { l_->disappearDlg(); }
+  void gamedone_proc() { l_->gamedone_proc(); }
   // Online play is driven by the peer's messages; tests put the state in place.
   void setGameState(int state) { l_->m_nGameState = state; }
   bg::Label* scoreLabel(int player) const;

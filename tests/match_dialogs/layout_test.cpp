@@ -76,7 +76,7 @@ TEST_F(DialogsPicturesTest, EveryTextFitsItsWindowInEveryLanguage) {
       }
       if (lang <= 1 || longText(s.kind))
         screenshot(std::string(kTags[lang]) + "_" + s.name);
-      layer_->disappearDlg();
+      p.disappearDlg();
     }
   }
 }

@@ -85,9 +85,9 @@ TEST_F(DialogsTest, ASecondEndOfTheGameDoesNotRestartTheWaitForTheResult) {
   rollOpening();
   beginWithPlayer1(6, 5);
   probe().setPosition(endgameBoard({{5, 15}}).data());
-  layer_->gamedone_proc();
+  probe().gamedone_proc();
   ticks(8);
-  layer_->gamedone_proc();
+  probe().gamedone_proc();
   ticks(8);
   EXPECT_TRUE(probe().resultBoard()->isVisible());
   EXPECT_EQ(calls("doPlayResult").size(), 1u);

@@ -1,32 +1,21 @@
-// A real HTTP server on 127.0.0.1 with a free port, for the HTTP client tests.
+// The shared local server with the routes the HTTP client tests ask for.
 #pragma once
-#include <httplib.h>
-
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
+
+#include "cdn_server.h"
 
 namespace bg::test {
 
 class TestServer {
  public:
   TestServer();
-  ~TestServer();
 
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  // Lets every handler parked in "/stall" return.
-  void releaseStalled();
+  std::string url(const std::string& path) const { return server_.url(path); }
+  // Lets every request parked in "/stall" answer.
+  void releaseStalled() { server_.release("/stall"); }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex lock_;
-  std::condition_variable released_;
-  bool release_ = false;
+  CdnServer server_;
 };
 
 }  // namespace bg::test

@@ -18,7 +18,6 @@ namespace {
 
 struct Transfer {
   Request request;
-  std::string caFile;
   Callback done;
   CURL* easy = nullptr;
   std::vector<char> body;
@@ -47,7 +46,6 @@ void configure(Transfer& t) {
   const bool plain = ::strncasecmp(t.request.url.c_str(), "https:", 6) != 0;
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
-  if (!t.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, t.caFile.c_str());
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t.request.connectTimeoutSeconds);
@@ -60,6 +58,7 @@ void configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "backgammon/1.0");
+  if (!t.request.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, t.request.caFile.c_str());
 }
 
 std::shared_ptr<Response> responseOf(Transfer& t, CURLcode result) {
@@ -89,10 +88,9 @@ class Worker {
  public:
   ~Worker() { stop(); }
 
-  void add(const Request& request, const std::string& caFile, Callback done) {
+  void add(const Request& request, Callback done) {
     auto t = std::make_unique<Transfer>();
     t->request = request;
-    t->caFile = caFile;
     t->done = std::move(done);
     std::lock_guard<std::mutex> life(lifecycle_);
     std::lock_guard<std::mutex> hold(lock_);
@@ -211,9 +209,7 @@ Worker& worker() {
 
 }  // namespace
 
-void start(const Request& request, const std::string& caFile, Callback done) {
-  worker().add(request, caFile, std::move(done));
-}
+void start(const Request& request, Callback done) { worker().add(request, std::move(done)); }
 
 int inFlight() { return worker().inFlight(); }
 

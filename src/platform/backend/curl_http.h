@@ -5,9 +5,8 @@
 
 namespace bg::http::backend {
 
-// The URL has been checked. caFile "" trusts the system's authorities.
-// Completions go to bg::postToMain.
-void start(const Request& request, const std::string& caFile, Callback done);
+// The URL's scheme has been checked. Completions go to bg::postToMain.
+void start(const Request& request, Callback done);
 int inFlight();
 void shutdown();
 

@@ -1,0 +1,32 @@
+// The names the scenes go to each other by. Each scene is named after its
+// route, so the trace reads "scene title", "scene setup", ...
+#include "match/board_layer.h"
+#include "platform/scene.h"
+#include "platform/scene_routes.h"
+#include "promotion/more_layer.h"
+#include "scenes/app_delegate.h"
+#include "scenes/logo_layer.h"
+#include "scenes/select_layer.h"
+#include "scenes/title_layer.h"
+
+using namespace bg;
+
+namespace {
+
+void named(const char* route, Scene* (*factory)()) {
+  routes::registerScene(route, [route, factory]() -> Scene* {
+    Scene* scene = factory();
+    if (scene) scene->setName(route);
+    return scene;
+  });
+}
+
+}  // namespace
+
+void registerSceneRoutes() {
+  named(routes::kSplash, &LogoLayer::createScene);
+  named(routes::kTitle, &TitleLayer::createScene);
+  named(routes::kSetup, &SelectLayer::createScene);
+  named(routes::kMatch, &BoardLayer::createScene);
+  MoreLayer::registerRoute();
+}
