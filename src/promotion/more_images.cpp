@@ -1,6 +1,7 @@
 // The catalogue's images: found in the cache folder or downloaded into it
 // (temporary file, then rename), and the final check that makes it ready.
 #include <filesystem>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/http.h"
@@ -11,17 +12,17 @@
 
 using namespace promotion;
 
-int MoreManager::imageFor(const std::string& url) {
-  if (auto it = m_imageByUrl.find(url); it != m_imageByUrl.end()) return it->second;
-  const std::string name = cacheFileName(url);
+int MoreManager::imageFor(const std::string& catalogueUrl) {
+  if (auto it = m_imageByUrl.find(catalogueUrl); it != m_imageByUrl.end()) return it->second;
+  const std::string name = cacheFileName(catalogueUrl);
   if (name.empty()) return -1;
   CachedImage image;
-  image.url = url;
+  image.url = resolve(catalogueUrl);
   image.path = cacheDir() + name;
   image.onDisk = image.fromCache = bg::files::exists(image.path);
   m_images.push_back(image);
   const int index = static_cast<int>(m_images.size()) - 1;
-  m_imageByUrl[url] = index;
+  m_imageByUrl[catalogueUrl] = index;
   return index;
 }
 
@@ -98,4 +99,15 @@ void MoreManager::package_install_check() {
       if (equalsNoCase(package, e.package)) e.installed = 1;
   }
   m_bReady = true;
+  pruneCache();
+}
+
+void MoreManager::pruneCache() {
+  std::set<std::string> keep;
+  for (const CachedImage& image : m_images) keep.insert(image.path);
+  std::error_code ec;
+  for (const auto& file : std::filesystem::directory_iterator(cacheDir(), ec)) {
+    const std::string path = file.path().string();
+    if (file.is_regular_file(ec) && !keep.count(path)) std::filesystem::remove(path, ec);
+  }
 }

@@ -116,7 +116,7 @@ void MoreManager::setMoreJson(const std::string& body) {
     const char* key = slot == 0 && m_eScreen == QUELLARK_SCREEN_COL ? "BG_IMG_URL_COL" : kEtcKeys[slot];
     const std::string url = textOf(doc, key, "empty");
     if (isEmptyValue(url)) return;
-    const int image = imageFor(resolve(url) + m_strExt);
+    const int image = imageFor(url + m_strExt);
     if (image < 0) return;  // a name we do not write: the scene could not be built
     m_etcImage[slot] = image;
     setEtcProc(static_cast<char>(slot));
@@ -137,7 +137,7 @@ void MoreManager::takeEntries(const Json::Value& packages) {
     f.package = textOf(item, ios ? "iOS_APPID" : "AOS_PACKAGE", "empty");
     f.image = textOf(item, "IMG_URL", "empty");
     if (!keepEntry(f, m_strOwnKey, m_strCountry)) continue;
-    const int image = imageFor(resolve(f.image) + m_strExt);
+    const int image = imageFor(f.image + m_strExt);
     if (image < 0) continue;
     m_entries.push_back({f.package, image, 0});
   }

@@ -76,7 +76,7 @@ class MoreManager {
 
  private:
   struct CachedImage {
-    std::string url;
+    std::string url;  // as fetched
     std::string path;
     bool onDisk = false;
     bool fromCache = false;  // found on disk at this load, not downloaded
@@ -93,8 +93,11 @@ class MoreManager {
 
   void reset();
   std::string resolve(const std::string& url) const;
-  // Index of the image record for this URL; -1 when its name is not safe.
-  int imageFor(const std::string& url);
+  // Index of the image record for a URL as the catalogue writes it (a path on
+  // the CDN stays the same file whatever the CDN's host); -1 for a name we do not write.
+  int imageFor(const std::string& catalogueUrl);
+  // Deletes cached files this catalogue no longer names.
+  void pruneCache();
   void requestImage(int index);
   void onImage(int index, bool ok, const std::vector<char>& body);
   void recount();
