@@ -41,10 +41,23 @@ TEST(HostOptions, GoodValues) {
   EXPECT_EQ(o.demoLevel, 2);
 }
 
+TEST(HostOptions, PromotionGridAndCertificates) {
+  host::Options o;
+  std::string error;
+  EXPECT_EQ(o.promoScreen, 1);
+  ASSERT_TRUE(parse({"--promo-grid", "row", "--promo-skip-first", "--ca-file", "ca.pem"}, o, error)) << error;
+  EXPECT_EQ(o.promoScreen, 0);
+  EXPECT_TRUE(o.promoSkipFirst);
+  EXPECT_EQ(o.caFile, "ca.pem");
+  ASSERT_TRUE(parse({"--promo-grid", "col"}, o, error)) << error;
+  EXPECT_EQ(o.promoScreen, 1);
+}
+
 TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
   const std::vector<std::vector<const char*>> cases = {
       {"--level", "0"},         {"--level", "5"},     {"--level", "2x"},        {"--level"},
       {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", ""},       {"--match", "online"},
+      {"--promo-grid", "diagonal"}, {"--promo-grid"}, {"--ca-file", ""},
       {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
       {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
   };

@@ -89,13 +89,19 @@ std::string Env::catalogueJson(const CatalogueSpec& spec) const {
     packages.append(item);
   }
   doc["PACKAGE"] = packages;
-  std::string text = Json::writeString(Json::StreamWriterBuilder(), doc);
-  if (!spec.rateJson.empty()) text.insert(1, "\"RATE\": " + spec.rateJson + ",");
+  Json::StreamWriterBuilder compact;
+  compact["indentation"] = "";
+  std::string text = Json::writeString(compact, doc);
+  if (!spec.rateJson.empty()) text.insert(1, "\"RATE\":" + spec.rateJson + ",");
   return text;
 }
 
 void Env::serveCatalogue(const CatalogueSpec& spec) {
   cdn_->setBody("/moregame/board.json", catalogueJson(spec));
+  serveImages(spec);
+}
+
+void Env::serveImages(const CatalogueSpec& spec) {
   size_t next = 0;
   for (const EntrySpec& e : spec.entries) {
     if (e.image.rfind("/t/", 0) != 0 || iconBytes_.empty()) continue;

@@ -36,6 +36,8 @@ class Env {
   // sample tree points there).
   void serveCatalogue(const CatalogueSpec& spec);
   std::string catalogueJson(const CatalogueSpec& spec) const;
+  // Serves the images of spec's entries under /t/ (the sample tree's icons in turn).
+  void serveImages(const CatalogueSpec& spec);
   // connect_cdn as the desktop host calls it, then runs until nothing is in flight.
   MoreManager* load(const std::string& country = "US", QUELLARK_SCREEN screen = QUELLARK_SCREEN_COL,
                     const std::string& ownKey = "com.quellark.backgammon", bool suppressFirst = false);
