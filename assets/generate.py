@@ -2,7 +2,11 @@
 """Builds the game's asset tree: draws every picture as SVG, rasterises it, makes the flags
 from the system's flag set and synthesises the sounds.
 
-  generate.py --out DIR [--work DIR] [--jobs N]   build the tree
+  generate.py --out DIR [--work DIR] [--jobs N] [--scales 1,2,3]   build the tree
+
+Each picture is drawn once as SVG and rasterised at every scale asked for: the 1x file under
+its own name, the others beside it as NAME@2x.png, NAME@3x.png (two and three times the pixels,
+the same drawing), which the game picks by the window's pixel scale.
   generate.py --manifest FILE                      write the manifest (path, size, use)
   generate.py --contact-sheet PNG --assets DIR     all pictures (a few flags) on one sheet
 """
@@ -55,36 +59,46 @@ def run(cmd):
     subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
+def scaled_name(path, k):
+    """ingame/board.png at 2x -> ingame/board@2x.png; 1x keeps the name."""
+    if k == 1:
+        return path
+    stem, ext = path.rsplit(".", 1)
+    return f"{stem}@{k}x.{ext}"
+
+
 def raster(svg_path, out_path, w, h):
     if out_path.endswith(".webp"):
-        png = svg_path[:-4] + ".png"
+        png = svg_path[:-4] + f"-{w}x{h}.png"  # one per scale: the scales run side by side
         run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", png, svg_path])
         run(["cwebp", "-quiet", "-lossless", png, "-o", out_path])
     else:
         run(["rsvg-convert", "-w", str(w), "-h", str(h), "-o", out_path, svg_path])
 
 
-def picture_jobs(out, work):
+def picture_jobs(out, work, scales):
     jobs = []
     for path, w, h, _, draw in catalogue.PICTURES:
         svg_path = os.path.join(work, "svg", path.rsplit(".", 1)[0] + ".svg")
         os.makedirs(os.path.dirname(svg_path), exist_ok=True)
         with open(svg_path, "w", encoding="utf-8") as f:
             f.write(draw())
-        dest = os.path.join(out, path)
-        jobs.append(lambda s=svg_path, d=dest, w=w, h=h: raster(s, d, w, h))
+        for k in scales:
+            dest = os.path.join(out, scaled_name(path, k))
+            jobs.append(lambda s=svg_path, d=dest, w=w * k, h=h * k: raster(s, d, w, h))
     os.makedirs(os.path.join(work, "svg", "flag"), exist_ok=True)
     for code in flag_codes():
         src = os.path.join(FLAG_DIR, code.lower() + ".svg")
-        tmp = os.path.join(work, "svg", "flag", code)
-        dest = os.path.join(out, "flag", code + ".png")
-        jobs.append(lambda s=src, t=tmp, d=dest: flag(s, t, d))
+        for k in scales:
+            tmp = os.path.join(work, "svg", "flag", code if k == 1 else f"{code}@{k}x")
+            dest = os.path.join(out, "flag", scaled_name(code + ".png", k))
+            jobs.append(lambda s=src, t=tmp, d=dest, k=k: flag(s, t, d, k))
     return jobs
 
 
-def flag(src, tmp, dest):
+def flag(src, tmp, dest, k=1):
     """The country's drawing, rasterised, then framed like the rest of the game's pictures."""
-    w, h = catalogue.FLAG_W, catalogue.FLAG_H
+    w, h = catalogue.FLAG_W * k, catalogue.FLAG_H * k
     raster(src, tmp + ".png", w, h)
     with open(tmp + ".png", "rb") as f:
         framed = catalogue.framed_flag(base64.b64encode(f.read()).decode())
@@ -115,13 +129,13 @@ def sound_jobs(out, work):
     return jobs
 
 
-def build(out, work, workers):
+def build(out, work, workers, scales=(1,)):
     start = time.monotonic()
-    for d in ("title", "ingame", "popup", "result", "setting", "flag", "agree", "snd"):
+    for d in ("title", "ingame", "popup", "result", "setting", "flag", "agree", "snd", "desk"):
         os.makedirs(os.path.join(out, d), exist_ok=True)
     os.makedirs(work, exist_ok=True)
     # Music first: the two loops are the longest jobs.
-    jobs = sound_jobs(out, work)[::-1] + picture_jobs(out, work)
+    jobs = sound_jobs(out, work)[::-1] + picture_jobs(out, work, scales)
     with ThreadPoolExecutor(max_workers=workers) as pool:
         for fut in [pool.submit(j) for j in jobs]:
             fut.result()
@@ -148,6 +162,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--manifest")
     ap.add_argument("--stamp")
+    ap.add_argument("--scales", default="1", help="comma-separated: 1,2,3")
     ap.add_argument("--contact-sheet")
     ap.add_argument("--assets")
     args = ap.parse_args()
@@ -157,7 +172,8 @@ def main():
     if args.out:
         work = args.work or args.out.rstrip("/") + "-work"
         try:
-            n, secs = build(args.out, work, args.jobs)
+            scales = sorted({int(k) for k in args.scales.replace(";", ",").split(",") if k.strip()} | {1})
+            n, secs = build(args.out, work, args.jobs, scales)
         except subprocess.CalledProcessError as e:
             # the sound steps run shell strings with text output, the pictures argument lists with bytes
             cmd = e.cmd if isinstance(e.cmd, str) else " ".join(e.cmd)

@@ -82,7 +82,7 @@ bg::Scene* matchLikeScene() {
 void BM_MatchSceneFrame(benchmark::State& state) {
   writeAssets();
   auto& d = bg::Director::instance();
-  d.openOffscreen(800, 480);
+  d.open(bg::WindowOptions::offscreenSurface(800, 480));
   d.runWithScene(matchLikeScene());
   d.advance(2);
   for (auto _ : state) d.step();
@@ -94,7 +94,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   writeAssets();
   auto& d = bg::Director::instance();
   for (auto _ : state) {
-    d.openOffscreen(800, 480);
+    d.open(bg::WindowOptions::offscreenSurface(800, 480));
     d.runWithScene(matchLikeScene());  // loads every image and lays out every label
     d.step();
     state.PauseTiming();

@@ -34,7 +34,7 @@ class MatchScene {
     ex_cPlayer2 = kWhite;
     game_seed(3);
     BoardLayer::setLeaveHandler([] {});
-    ok_ = director().openOffscreen(800, 480);
+    ok_ = director().open(bg::WindowOptions::offscreenSurface(800, 480));
     if (!ok_) return;
     bg::Scene* scene = BoardLayer::createScene();
     layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);

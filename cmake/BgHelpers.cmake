@@ -1,14 +1,20 @@
-# bg_library(NAME DEPS <targets...> [INCLUDES <dirs...>])
+# bg_library(NAME DEPS <targets...> [PRIVATE_DEPS <targets...>] [INCLUDES <dirs...>]
+#            [PRIVATE_INCLUDES <dirs...>])
 # One static library per src/ folder, from every .cpp under it (recursively).
+# PRIVATE_DEPS and PRIVATE_INCLUDES are the folder's own: they are linked, but
+# their headers are not visible to the folders above, so an SDL or JNI include
+# outside the folder that owns it does not compile.
 # A folder without sources yet becomes an interface library so dependants still configure.
 function(bg_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;INCLUDES;PRIVATE_INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_include_directories(${name} PRIVATE ${ARG_PRIVATE_INCLUDES})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)

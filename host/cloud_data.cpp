@@ -7,13 +7,15 @@
 namespace host {
 namespace {
 constexpr const char* kHeader = "backgammon-cloud-data 1";
+// Three short lines; anything much longer is not our file.
+constexpr size_t kMaxBytes = 4096;
 }
 
 std::string cloudDataPath() { return bg::files::writableDir() + "cloud_data.txt"; }
 
 bool loadCloudData(const std::string& path, CloudData& out) {
-  std::string text;
-  if (!bg::files::readFile(path, text)) return false;
+  std::string text, why;
+  if (!bg::files::readFile(path, text, kMaxBytes, why)) return false;
   std::istringstream in(text);
   std::string header, winsKey, lossesKey, flagsKey;
   CloudData d;

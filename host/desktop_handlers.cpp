@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "bridge/agree_helper.h"
 #include "bridge/host_bridge.h"
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "links.h"
 #include "overlay.h"
 #include "platform/host_call.h"
@@ -24,7 +27,7 @@ void on(const char* name, const char* sig, std::function<void(const HostArgs&)> 
   });
 }
 
-constexpr const char* kAgreeClass = "com/quellark/util/AgreeManager";
+constexpr const char* kAgreeClass = bg::kAgreeHelperClass;
 
 void answer(const char* name, std::function<bool()> fn) {
   bg::registerHostMethod({bg::kHostClass, name, "()Z"},
@@ -41,19 +44,26 @@ void reportSignedOut() {
   setGooPlayMessage(msg, 2);
 }
 
-}  // namespace
+using Toast = std::function<void(const std::string&)>;
+using Link = std::function<void(const std::string& url, const std::string& what)>;
 
-void registerDesktopHandlers(const DesktopHost& host) {
+Toast toaster(const DesktopHost& host) {
   Overlay* overlay = host.overlay;
-  auto toast = [overlay](const std::string& text) {
+  return [overlay](const std::string& text) {
     if (overlay) overlay->toast(text);
   };
-  auto link = [toast, open = host.openLinks](const std::string& url, const std::string& what) {
+}
+
+// A link opens in the browser, or shows as a toast when links are off or fail.
+Link linker(const DesktopHost& host) {
+  return [toast = toaster(host), open = host.openLinks](const std::string& url, const std::string& what) {
     if (!(open && openInBrowser(url))) toast(what);
   };
-  // Shared between the consent handlers: the request ends the (form-less) process.
-  auto consentRequested = std::make_shared<bool>(false);
+}
 
+void registerPageHandlers(const DesktopHost& host) {
+  Toast toast = toaster(host);
+  Link link = linker(host);
   on("doToastMessage", "(Ljava/lang/String;)V", [toast](const HostArgs& a) { toast(a[0].str); });
   on("doRecommand", "()V", [link](const HostArgs&) {
     link(storePageUrl(bg::kGamePackage), "The phone would open the game's store page to rate it.");
@@ -66,8 +76,11 @@ void registerDesktopHandlers(const DesktopHost& host) {
   on("doYoutubeQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's YouTube channel."); });
   on("doEtcLink", "()V", [toast](const HostArgs&) { toast("The phone would offer to share the game."); });
   on("doInfo", "()V", [toast](const HostArgs&) { toast("The phone would show the game's information page."); });
+}
 
-  // Online services: nobody is signed in on the desktop.
+// Online services: nobody is signed in on the desktop.
+void registerOnlineHandlers(const DesktopHost& host) {
+  Toast toast = toaster(host);
   on("doGooPlayLogin", "()V", [toast](const HostArgs&) {
     toast("Not signed in: Google Play Games is only on the phone.");
     reportSignedOut();
@@ -80,7 +93,10 @@ void registerDesktopHandlers(const DesktopHost& host) {
   nothing("doFirstSelect", "(IIII)V");
   nothing("doDice", "(IIII)V");
   nothing("doMove", "([BI)V");
+}
 
+// The statistics and achievements, kept where a phone keeps its cloud data.
+void registerStatisticsHandlers(const DesktopHost& host) {
   on("doPlayResult", "(II[B)V", [file = host.cloudDataFile](const HostArgs& a) {
     CloudData d;
     d.wins = a[0].i;
@@ -88,23 +104,34 @@ void registerDesktopHandlers(const DesktopHost& host) {
     for (size_t k = 0; k < 6 && k < a[2].bytes.size(); ++k) d.achievements[k] = a[2].bytes[k];
     saveCloudData(file, d);  // a failed write keeps the last good file
   });
+}
 
-  // Advertisements and analytics: nothing to show or send.
+// Advertisements and analytics: nothing to show or send.
+void registerAdHandlers() {
   nothing("doBannerAdView", "(I)V");
   nothing("doMiddleAdView", "(I)V");
   nothing("doFullAdView", "()V");
   nothing("doAlladOff", "()V");
   nothing("doGooanalytics", "(Ljava/lang/String;)V");
+}
 
-  // Consent: not required unless asked for; then the process ends once it was requested.
-  bool required = host.consentRequired;
-  on("ump_consentRequest", "()V", [consentRequested](const HostArgs&) { *consentRequested = true; });
-  answer("ump_getConsentProcessEnd", [required, consentRequested] { return !required || *consentRequested; });
-  answer("ump_getConsentOn", [required] { return required; });
-  on("ump_showPrivacyOptions", "()V",
-     [toast](const HostArgs&) { toast("The phone's consent platform would show the privacy options."); });
+// Consent: the desktop's own platform, with its form where consent applies.
+void registerConsentHandlers(const DesktopHost& host) {
+  Toast toast = toaster(host);
+  auto consent = std::make_shared<ConsentPlatform>(host.consentRequired, host.consentChoiceFile, host.overlay);
+  on("ump_consentRequest", "()V", [consent](const HostArgs&) { consent->request(); });
+  answer("ump_getConsentProcessEnd", [consent] { return consent->processEnded(); });
+  answer("ump_getConsentOn", [consent] { return consent->consentOn(); });
+  on("ump_showPrivacyOptions", "()V", [consent, toast](const HostArgs&) {
+    if (consent->consentOn())
+      consent->showPrivacyOptions();
+    else
+      toast("Consent does not apply here: there are no privacy options to show.");
+  });
+}
 
-  // The terms-agreement helper asks for the device language and package, and opens the policy pages.
+// The terms-agreement helper asks for the device language and package, and opens the policy pages.
+void registerAgreeHandlers(const DesktopHost& host) {
   auto agree = [](const char* name, const char* sig, bg::HostHandler fn) {
     bg::registerHostMethod({kAgreeClass, name, sig}, std::move(fn));
   };
@@ -112,10 +139,21 @@ void registerDesktopHandlers(const DesktopHost& host) {
         [language = host.language](const HostArgs&) { return HostResult{false, language}; });
   agree("agm_getPackage", "()Ljava/lang/String;",
         [](const HostArgs&) { return HostResult{false, bg::kGamePackage}; });
-  agree("agm_openUrl", "(Ljava/lang/String;)V", [link](const HostArgs& a) {
+  agree("agm_openUrl", "(Ljava/lang/String;)V", [link = linker(host)](const HostArgs& a) {
     link(a[0].str, "The phone would open " + a[0].str);
     return HostResult{};
   });
+}
+
+}  // namespace
+
+void registerDesktopHandlers(const DesktopHost& host) {
+  registerPageHandlers(host);
+  registerOnlineHandlers(host);
+  registerStatisticsHandlers(host);
+  registerAdHandlers();
+  registerConsentHandlers(host);
+  registerAgreeHandlers(host);
 }
 
 bool restoreCloudData(const std::string& cloudDataFile) {

@@ -10,7 +10,8 @@ class Overlay;
 struct DesktopHost {
   Overlay* overlay = nullptr;     // toasts
   std::string cloudDataFile;      // statistics and achievements
-  bool consentRequired = false;
+  bool consentRequired = false;   // shows the consent form where no choice is kept
+  std::string consentChoiceFile;  // where the form's choice is kept
   bool openLinks = true;          // false: a toast instead of the browser
   std::string language = "en";    // the device language the terms screen asks for
 };

@@ -16,6 +16,8 @@ class FrameSkipper : public bg::Renderer {
 
   int pixelWidth() const override { return inner_->pixelWidth(); }
   int pixelHeight() const override { return inner_->pixelHeight(); }
+  bg::Rect viewport() const override { return inner_->viewport(); }
+  void setViewport(const bg::Rect& pixels) override { inner_->setViewport(pixels); }
   bg::GpuTexture* upload(const bg::Image& image) override { return inner_->upload(image); }
   void destroy(bg::GpuTexture* texture) override { inner_->destroy(texture); }
   void beginFrame(bg::Color4B clear) override {

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "asset_check.h"
 #include "bridge/host_bridge.h"
 #include "bridge/language.h"
 #include "bridge/promotion_inbox.h"
+#include "cli/command_line.h"
 #include "cloud_data.h"
+#include "consent_form.h"
 #include "desktop_app.h"
 #include "desktop_handlers.h"
 #include "endpoints_setup.h"
@@ -26,7 +29,7 @@
 namespace {
 
 int fail(const std::string& message, int code = 2) {
-  std::fprintf(stderr, "backgammon: %s\n", message.c_str());
+  std::fprintf(stderr, "backgammon: %s\n", bg::cli::printable(message).c_str());
   return code;
 }
 
@@ -50,17 +53,23 @@ int main(int argc, char** argv) {
   std::string error;
   if (!host::parseOptions(argc, argv, options, error)) return fail(error + " (see --help)");
   if (options.help) {
-    std::fputs(host::usageText(), stdout);
+    std::fputs(host::usageText().c_str(), stdout);
     return 0;
   }
   if (!host::applyEnvironment(options, std::getenv("BG_CDN"), std::getenv("BG_POLICY_WEB"), error)) return fail(error);
+  // Files first: nothing below may start on a tree or a data folder it cannot use.
+  if (const std::string problem = bg::files::writableDirProblem(); !problem.empty()) return fail(problem, 1);
+  if (const std::string problem = host::assetTreeProblem(bg::files::assetRoot()); !problem.empty())
+    return fail(problem, 1);
+  bg::files::removeStaleTemporaries(bg::files::writableDir(), {"zavriInfo.dat", "store.json", "cloud_data.txt"});
   host::Endpoints endpoints;
   if (!host::setUpEndpoints(options, endpoints, error)) return fail(error, 1);
 
   std::vector<host::ScriptStep> script;
   if (!options.script.empty()) {
-    std::string text;
-    if (!bg::files::readFile(options.script, text)) return fail("cannot read the script " + options.script);
+    std::string text, why;
+    if (!bg::files::readFile(options.script, text, host::kMaxScriptBytes, why))
+      return fail("cannot read the script " + options.script + ": " + why);
     if (!host::parseScript(text, script, error)) return fail(options.script + ":" + error);
   }
   if (!script.empty()) {
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
   desktop.overlay = &overlay;
   desktop.cloudDataFile = host::cloudDataPath();
   desktop.consentRequired = options.consentRequired;
+  desktop.consentChoiceFile = host::consentChoicePath();
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
   std::string country;
   desktop.language = setLocale(options, country);
@@ -90,6 +100,8 @@ int main(int argc, char** argv) {
 
   bg::WindowOptions window;
   window.fullscreen = options.fullscreen;
+  window.width = options.width;
+  window.height = options.height;
   host::LoopConfig loop;
   loop.fixedStep = options.fast || !options.script.empty() || options.demoLevel > 0;
   loop.paced = !options.fast;
@@ -100,6 +112,10 @@ int main(int argc, char** argv) {
 
   int code = host::runLoop(host::startApplication(options), window, loop);
   appShutdown();  // the save file and the store written, the application object gone
+  if (!trace.close()) {
+    fail("cannot write the trace " + options.traceFile + ": " + trace.error());
+    if (code == 0) code = 1;
+  }
   bg::http::shutdown();
   bg::audio::shutdown();
   return code;

@@ -1,22 +1,13 @@
 #include "options.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
+
+#include "cli/command_line.h"
 
 namespace host {
 namespace {
-
-// Digits only, within [lo, hi].
-bool parseNumber(const char* s, unsigned long long lo, unsigned long long hi, unsigned long long& out) {
-  if (!s || !*s) return false;
-  for (const char* p = s; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  errno = 0;
-  out = std::strtoull(s, nullptr, 10);
-  return errno == 0 && out >= lo && out <= hi;
-}
 
 bool isLetters(const std::string& s) {
   for (char c : s)
@@ -38,12 +29,88 @@ bool isBaseUrl(const std::string& s, bool httpsOnly) {
   return true;
 }
 
-// "--cdn" takes "local" or an http(s) URL, "--policy-web" an https URL.
+// The CDN takes "local" or an http(s) URL, the policy web server an https URL.
+std::string endpointError(bool cdn, const std::string& value) {
+  if (cdn ? (value == "local" || isBaseUrl(value, false)) : isBaseUrl(value, true)) return "";
+  return std::string("expected ") + (cdn ? "local or an http(s) base URL" : "an https base URL") + ", got '" + value + "'";
+}
+
 bool checkEndpoint(const std::string& name, const std::string& value, std::string& error) {
-  const bool cdn = name == "--cdn" || name == "BG_CDN";
-  if (cdn ? (value == "local" || isBaseUrl(value, false)) : isBaseUrl(value, true)) return true;
-  error = name + ": expected " + (cdn ? "local or an http(s) base URL" : "an https base URL") + ", got '" + value + "'";
+  const std::string problem = endpointError(name == "BG_CDN", value);
+  if (problem.empty()) return true;
+  error = bg::cli::printable(name + ": " + problem);
   return false;
+}
+
+CLI::Validator endpoint(bool cdn) {
+  return CLI::Validator([cdn](std::string& s) { return endpointError(cdn, s); }, "");
+}
+
+// "1600x960": a window size, each side digits only and within what a window can be.
+bool readSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  const std::string w = s.substr(0, x), h = s.substr(x + 1);
+  auto digits = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+  long long wv = 0, hv = 0;
+  if (!digits(w) || !digits(h) || !bg::cli::parseInteger(w, 160, 8192, wv).empty() ||
+      !bg::cli::parseInteger(h, 96, 8192, hv).empty())
+    return false;
+  width = int(wv);
+  height = int(hv);
+  return true;
+}
+
+CLI::Validator windowSize() {
+  return CLI::Validator(
+      [](std::string& s) {
+        int w = 0, h = 0;
+        return readSize(s, w, h) ? std::string() : "expected WIDTHxHEIGHT from 160x96 to 8192x8192, got '" + s + "'";
+      },
+      "");
+}
+
+CLI::Validator letters(size_t fewest, size_t most, const char* what) {
+  return CLI::Validator(
+      [=](std::string& s) {
+        return isLetters(s) && s.size() >= fewest && s.size() <= most ? std::string()
+                                                                       : std::string("expected ") + what + ", got '" + s + "'";
+      },
+      "");
+}
+
+// One line per option.
+void addOptions(CLI::App& app, Options& o) {
+  using bg::cli::Integer;
+  using bg::cli::NonEmpty;
+  using bg::cli::OneOf;
+  app.add_option_function<std::string>("--match", [&o](const std::string& v) { o.playTwo = v == "two"; }, "start straight in a match (without it: splash, title, setup)")->check(OneOf({"computer", "two"}))->group("Game");
+  app.add_option("--level", o.level, "the computer's level (default 1)")->transform(Integer(1, 4))->group("Game");
+  app.add_option_function<std::string>("--colour,--color", [&o](const std::string& v) { o.playerWhite = v == "white"; }, "player 1's checkers (default black)")->check(OneOf({"black", "white"}))->group("Game");
+  app.add_option_function<uint32_t>("--seed", [&o](uint32_t v) { o.seed = v; }, "reproducible dice")->transform(Integer(0, UINT32_MAX))->group("Game");
+  app.add_option("--lang", o.lang, "language (ko en ja zh es ru pt fr de; default from LANG/LC_ALL)")->check(letters(2, 2, "two letters"))->group("Game");
+  app.add_option("--country", o.country, "the player's flag code (default from the locale)")->check(letters(2, 3, "two or three letters"))->group("Game");
+  app.add_flag("--consent-required", o.consentRequired, "act as a host where consent rules apply")->group("Game");
+  app.add_flag("--fullscreen", o.fullscreen, "start full screen (F11 toggles)")->group("Game");
+  app.add_option_function<std::string>("--size", [&o](const std::string& v) { readSize(v, o.width, o.height); }, "window size in pixels, WIDTHxHEIGHT (default 800x480)")->check(windowSize())->group("Game");
+  app.add_flag("--no-browser", o.noBrowser, "show a message instead of opening links")->group("Game");
+  app.add_option("--cdn", o.cdn, "the CDN (policy document, promotion catalogue); local serves the repository's sample tree on 127.0.0.1 (also BG_CDN; default none)")->check(endpoint(true))->group("Game");
+  app.add_option_function<std::string>("--promo-grid", [&o](const std::string& v) { o.promoScreen = v == "col" ? 1 : 0; }, "the promotion scene's grid: row (6 x 2 icons) or col (3 x 4; default)")->check(OneOf({"row", "col"}))->group("Game");
+  app.add_flag("--promo-skip-first", o.promoSkipFirst, "no promotion scene at the first chance after a catalogue load")->group("Game");
+  app.add_option("--ca-file", o.caFile, "trust these certificate authorities (PEM file) for https instead of the system's")->check(NonEmpty())->group("Game");
+  app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
+  app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
+  app.add_option("--out", o.outDir, "where screenshots are written (default .)")->check(NonEmpty())->group("Automation");
+  app.add_option("--trace", o.traceFile, "write one line per event: TICK KIND DETAIL")->check(NonEmpty())->group("Automation");
+  app.add_flag("--fast", o.fast, "run on the virtual clock as fast as possible")->group("Automation");
+  app.add_option("--demo", o.demoLevel, "the computer plays player 1 at LEVEL (1-4) through taps")->transform(Integer(1, 4))->group("Automation");
+}
+
+void describe(CLI::App& app, Options& o) {
+  app.name("backgammon");
+  app.description("The backgammon game on the desktop.");
+  app.get_formatter()->column_width(32);
+  addOptions(app, o);
 }
 
 }  // namespace
@@ -60,125 +127,30 @@ bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv
   return true;
 }
 
-const char* usageText() {
-  return "Usage: backgammon [options]\n"
-         "\n"
-         "Game:\n"
-         "  --match computer|two   start straight in a match (without it: splash, title, setup)\n"
-         "  --level 1-4            the computer's level (default 1)\n"
-         "  --colour black|white   player 1's checkers (default black)\n"
-         "  --seed N               reproducible dice\n"
-         "  --lang xx              language (ko en ja zh es ru pt fr de; default from LANG/LC_ALL)\n"
-         "  --country XX           the player's flag code (default from the locale)\n"
-         "  --consent-required     act as a host where consent rules apply\n"
-         "  --fullscreen           start full screen (F11 toggles)\n"
-         "  --no-browser           show a message instead of opening links\n"
-         "  --cdn URL|local        the CDN (policy document, promotion catalogue); local serves the\n"
-         "                         repository's sample tree on 127.0.0.1 (also BG_CDN; default none)\n"
-         "  --policy-web URL       https base of the terms and privacy pages (also BG_POLICY_WEB;\n"
-         "                         default none)\n"
-         "  --promo-grid row|col   the promotion scene's grid: 6 x 2 or 3 x 4 icons (default col)\n"
-         "  --promo-skip-first     no promotion scene at the first chance after a catalogue load\n"
-         "  --ca-file FILE         trust these certificate authorities (PEM) for https\n"
-         "\n"
-         "Automation:\n"
-         "  --script FILE          run steps: wait N | tap X Y | key back | screenshot NAME.png | quit\n"
-         "  --out DIR              where screenshots are written (default .)\n"
-         "  --trace FILE           write one line per event: TICK KIND DETAIL\n"
-         "  --fast                 run on the virtual clock as fast as possible\n"
-         "  --demo LEVEL           the computer plays player 1 at LEVEL (1-4) through taps\n"
-         "  --help                 this text\n";
+std::string usageText() {
+  Options unused;
+  CLI::App app;
+  describe(app, unused);
+  return app.help();
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string opt = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    unsigned long long n = 0;
-    if (opt == "--help" || opt == "-h") {
+  CLI::App app;
+  describe(app, out);
+  std::string message;
+  switch (bg::cli::parse(app, argc, argv, message)) {
+    case bg::cli::Parsed::Ok:
+      // A demo plays a match too.
+      for (const char* name : {"--match", "--level", "--colour", "--demo"}) out.startMatch |= app.count(name) > 0;
+      return true;
+    case bg::cli::Parsed::Help:
       out.help = true;
-    } else if (opt == "--consent-required") {
-      out.consentRequired = true;
-    } else if (opt == "--fast") {
-      out.fast = true;
-    } else if (opt == "--fullscreen") {
-      out.fullscreen = true;
-    } else if (opt == "--no-browser") {
-      out.noBrowser = true;
-    } else if (opt == "--promo-skip-first") {
-      out.promoSkipFirst = true;
-    } else if (opt == "--promo-grid") {
-      const char* v = value();
-      if (!v) return false;
-      if (std::strcmp(v, "row") != 0 && std::strcmp(v, "col") != 0) {
-        error = std::string("--promo-grid: expected row or col, got '") + v + "'";
-        return false;
-      }
-      out.promoScreen = std::strcmp(v, "col") == 0 ? 1 : 0;
-    } else if (opt == "--lang" || opt == "--country") {
-      const char* v = value();
-      if (!v) return false;
-      std::string s = v;
-      bool ok = isLetters(s) && (opt == "--lang" ? s.size() == 2 : s.size() >= 2 && s.size() <= 3);
-      if (!ok) {
-        error = opt + ": expected " + (opt == "--lang" ? "two letters" : "two or three letters") + ", got '" + s + "'";
-        return false;
-      }
-      (opt == "--lang" ? out.lang : out.country) = s;
-    } else if (opt == "--cdn" || opt == "--policy-web") {
-      const char* v = value();
-      if (!v) return false;
-      if (!checkEndpoint(opt, v, error)) return false;
-      (opt == "--cdn" ? out.cdn : out.policyWeb) = v;
-    } else if (opt == "--match" || opt == "--colour" || opt == "--color") {
-      const char* v = value();
-      if (!v) return false;
-      bool match = opt == "--match";
-      const char* first = match ? "computer" : "black";
-      const char* second = match ? "two" : "white";
-      if (std::strcmp(v, first) != 0 && std::strcmp(v, second) != 0) {
-        error = opt + ": expected " + first + " or " + second + ", got '" + v + "'";
-        return false;
-      }
-      (match ? out.playTwo : out.playerWhite) = std::strcmp(v, second) == 0;
-      out.startMatch = true;
-    } else if (opt == "--level" || opt == "--demo") {
-      const char* v = value();
-      if (!v) return false;
-      if (!parseNumber(v, 1, 4, n)) {
-        error = opt + ": expected a level from 1 to 4, got '" + v + "'";
-        return false;
-      }
-      (opt == "--level" ? out.level : out.demoLevel) = static_cast<int>(n);
-      out.startMatch = true;  // a demo plays a match too
-    } else if (opt == "--seed") {
-      const char* v = value();
-      if (!v) return false;
-      if (!parseNumber(v, 0, UINT32_MAX, n)) {
-        error = std::string("--seed: expected a number from 0 to 4294967295, got '") + v + "'";
-        return false;
-      }
-      out.seed = static_cast<uint32_t>(n);
-    } else if (opt == "--script" || opt == "--out" || opt == "--trace" || opt == "--ca-file") {
-      const char* v = value();
-      if (!v) return false;
-      if (!*v) {
-        error = opt + " needs a non-empty value";
-        return false;
-      }
-      (opt == "--script" ? out.script : opt == "--out" ? out.outDir : opt == "--trace" ? out.traceFile : out.caFile) = v;
-    } else {
-      error = "unknown option '" + opt + "'";
-      return false;
-    }
+      return true;
+    case bg::cli::Parsed::Error:
+      break;
   }
-  return true;
+  error = message;
+  return false;
 }
 
 void localeLanguageCountry(const char* lcAll, const char* lang, std::string& language, std::string& country) {

@@ -23,6 +23,7 @@ struct Options {
   bool fast = false;
   int demoLevel = 0;          // 0 = no demo
   bool fullscreen = false;
+  int width = 800, height = 480;  // window size in pixels (--size)
   bool noBrowser = false;
   int promoScreen = 1;        // --promo-grid: 0 row (6 x 2), 1 col (3 x 4)
   bool promoSkipFirst = false;  // the first promotion query after a load answers no
@@ -36,9 +37,10 @@ struct Options {
 // command line left them unset; false with a message for a bad value.
 bool applyEnvironment(Options& out, const char* cdnEnv, const char* policyWebEnv, std::string& error);
 
-// false with a message in error for an unknown option or a bad value.
+// false with a one-line message in error for an unknown, repeated or bad
+// option. --help sets out.help.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
-const char* usageText();
+std::string usageText();
 
 // "ko_KR.UTF-8" -> ("ko", "KR"). LC_ALL wins over LANG; "C", "POSIX" or
 // nothing give English and no country.

@@ -26,6 +26,25 @@ void Overlay::release() {
   root_->release();
   root_ = nullptr;
   toastNode_ = nullptr;
+  panel_ = nullptr;
+  dropRetired();
+}
+
+void Overlay::setPanel(bg::Node* panel) {
+  ensureRoot();
+  if (panel_) {
+    panel_->retain();
+    panel_->setVisible(false);
+    panel_->removeFromParent();
+    retired_.push_back(panel_);
+  }
+  panel_ = panel;
+  if (panel_) root_->addChild(panel_, -1);
+}
+
+void Overlay::dropRetired() {
+  for (bg::Node* n : retired_) n->release();
+  retired_.clear();
 }
 
 void Overlay::toast(const std::string& text) {
@@ -33,10 +52,7 @@ void Overlay::toast(const std::string& text) {
   if (pending_.size() < kMaxPending) pending_.push_back(text);
 }
 
-void Overlay::ensureAttached() {
-  bg::Director& d = bg::Director::instance();
-  bg::Scene* scene = d.getRunningScene();
-  if (!scene) return;
+void Overlay::ensureRoot() {
   if (!root_) {
     root_ = bg::Node::create();
     root_->retain();
@@ -47,6 +63,12 @@ void Overlay::ensureAttached() {
     };
     root_->addKeyListener(keys);
   }
+}
+
+void Overlay::ensureAttached() {
+  bg::Scene* scene = bg::Director::instance().getRunningScene();
+  if (!scene) return;
+  ensureRoot();
   if (root_->getParent() != scene) {
     root_->removeFromParent(false);
     scene->addChild(root_, kOverlayZ);
@@ -72,6 +94,7 @@ void Overlay::showCurrent() {
 }
 
 void Overlay::frame() {
+  dropRetired();
   ensureAttached();
   double now = bg::Director::instance().totalTime();
   if (!current_.empty() && now - shownAt_ >= kToastSeconds) current_.clear();

@@ -1,8 +1,10 @@
 // What the desktop host draws over every scene: toasts at the bottom of the
-// window, one after another as a phone shows them, and the F11 full-screen key.
+// window, one after another as a phone shows them, a panel of its own (the
+// consent form), and the F11 full-screen key.
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace bg {
 class Node;
@@ -20,14 +22,24 @@ class Overlay {
   void frame();
   // The toast on screen ("" when none), for tests and the trace.
   const std::string& currentToast() const { return current_; }
+  // A panel of the host's own over every scene and under the toasts (main
+  // thread); a new one replaces the last, null removes it. A panel taken away
+  // is hidden at once and let go at the next frame, so a panel's own button
+  // may close it.
+  void setPanel(bg::Node* panel);
+  bg::Node* panel() const { return panel_; }
   void release();
 
  private:
+  void ensureRoot();
+  void dropRetired();
   void ensureAttached();
   void showCurrent();
 
   bg::Node* root_ = nullptr;   // retained; re-parented to each new running scene
   bg::Node* toastNode_ = nullptr;
+  bg::Node* panel_ = nullptr;
+  std::vector<bg::Node*> retired_;  // retained until the next frame
   std::deque<std::string> pending_;
   std::string current_;
   double shownAt_ = 0;

@@ -8,9 +8,10 @@
 
 #include "demo_player.h"
 #include "frame_skipper.h"
+#include "letterbox.h"
 #include "overlay.h"
 #include "platform/application.h"
-#include "platform/backend/backend.h"
+#include "platform/director.h"
 
 namespace host {
 namespace {
@@ -69,19 +70,19 @@ class ScriptRunner {
   long waitFrames_ = 0;
 };
 
-FrameSkipper* openSurface(bg::Director& d, const bg::WindowOptions& window, bool automated) {
-  auto renderer = bg::backend::createWindowRenderer(window);
-  if (renderer && !automated && !bg::backend::windowsAreVisible()) {
+FrameSkipper* openSurface(bg::Director& d, bg::WindowOptions window, bool automated) {
+  // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
+  window.offscreenFallback = automated;
+  if (!d.open(window)) return nullptr;
+  if (!automated && !d.windowVisible()) {
     // Without a display SDL falls back to an invisible window: a player would wait for nothing.
     std::fprintf(stderr,
                  "backgammon: no display to show the game on (is DISPLAY or WAYLAND_DISPLAY set?); "
                  "headless runs take --script or --demo\n");
+    d.shutdown();
     return nullptr;
   }
-  // Headless runs (no display, SDL's dummy driver) still draw for screenshots.
-  if (!renderer && automated) renderer = bg::backend::createOffscreenRenderer(window.width, window.height);
-  if (!renderer) return nullptr;
-  auto skipper = std::make_unique<FrameSkipper>(std::move(renderer));
+  auto skipper = std::make_unique<FrameSkipper>(std::make_unique<Letterbox>(d.takeRenderer()));
   FrameSkipper* raw = skipper.get();
   d.setRenderer(std::move(skipper));
   return raw;

@@ -1,7 +1,6 @@
 #include "script.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,10 +9,21 @@ namespace {
 
 constexpr long kMaxWaitTicks = 10'000'000;
 
-bool parseFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0' && std::isfinite(out);
+// A plain decimal within [0, limit]: no exponent, hex, inf or nan.
+bool parseCoordinate(const std::string& s, float limit, float& out) {
+  int digits = 0, points = 0;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || points > 1 || s.size() > 16) return false;
+  out = std::strtof(s.c_str(), nullptr);
+  return out <= limit;
 }
 
 bool parseTicks(const std::string& s, long& out) {
@@ -54,7 +64,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& out, std::str
       if (w.size() != 2 || !parseTicks(w[1], s.ticks)) return fail("expected 'wait N' with N ticks from 0 to 10000000");
       s.kind = ScriptStep::Kind::Wait;
     } else if (w[0] == "tap") {
-      if (w.size() != 3 || !parseFloat(w[1], s.x) || !parseFloat(w[2], s.y)) return fail("expected 'tap X Y'");
+      if (w.size() != 3 || !parseCoordinate(w[1], 800, s.x) || !parseCoordinate(w[2], 480, s.y))
+        return fail("expected 'tap X Y' with X from 0 to 800 and Y from 0 to 480");
       s.kind = ScriptStep::Kind::Tap;
     } else if (w[0] == "key") {
       if (w.size() != 2 || w[1] != "back") return fail("expected 'key back'");

@@ -5,10 +5,14 @@
 //   screenshot NAME.png   the last drawn frame, written under the output directory
 //   quit
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace host {
+
+// Scripts are typed or generated steps; a larger file is a mistake.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 struct ScriptStep {
   enum class Kind { Wait, Tap, KeyBack, Screenshot, Quit };

@@ -165,3 +165,18 @@ def glow_column(w, h, colour, edge, arrow=None, top=0, arrow_inset=26):
         body += (f'<path d="M{w / 2 - 11} {cy - d / 1.5} L{w / 2} {cy + d} L{w / 2 + 11} {cy - d / 1.5}" '
                  f'fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
     return doc(w, h, body, defs)
+
+
+def wood_tile(w=480, h=240):
+    """Walnut that tiles edge to edge (the grain noise is stitched), a shade darker than the
+    board's frame, for the bars the desktop host lays around the game."""
+    gr = uid("wt")
+    # Grain as on the board, with turbulence that repeats at the tile's edges.
+    grain = grain_filter(gr, freq="0.00625 0.25", strength=0.32, seed=5).replace(
+        'type="fractalNoise"', 'type="fractalNoise" stitchTiles="stitch"')
+    body = (f'<rect width="{w}" height="{h}" fill="{PAL["wood"]}" filter="url(#{gr})"/>'
+            f'<rect width="{w}" height="{h}" fill="#000" opacity="0.28"/>'
+            # plank joints, half a tile apart, so the seams of the tiles fall on one
+            + "".join(f'<line x1="0" y1="{y}" x2="{w}" y2="{y}" stroke="#000" stroke-opacity="0.3" stroke-width="2"/>'
+                      for y in (1, h / 2 + 1)))
+    return doc(w, h, body, grain)

@@ -164,6 +164,11 @@ PICTURES += [
     ("agree/Check.png", 36, 36, "agreement: check mark over a row's box", agree_art.check_mark),
 ]
 
+PICTURES += [
+    # --- the desktop host's own
+    ("desk/wood.png", 480, 240, "desktop host: wood tiles in the bars around the 5:3 screen", board.wood_tile),
+]
+
 FLAG_W, FLAG_H = 36, 27
 FLAG_USE = "online match: player flag at (186 | 306, 187)"
 

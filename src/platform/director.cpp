@@ -20,24 +20,22 @@ Director& Director::instance() {
 }
 
 bool Director::open(const WindowOptions& options) {
-  auto r = options.offscreen ? backend::createOffscreenRenderer(options.width, options.height)
-                             : backend::createWindowRenderer(options);
+  auto r = options.offscreen ? nullptr : backend::createWindowRenderer(options);
+  if (!r && (options.offscreen || options.offscreenFallback))
+    r = backend::createOffscreenRenderer(options.width, options.height);
   if (!r) return false;
   setRenderer(std::move(r));
   return true;
 }
 
-bool Director::openOffscreen(int width, int height) {
-  WindowOptions o;
-  o.width = width;
-  o.height = height;
-  o.offscreen = true;
-  return open(o);
-}
+bool Director::windowVisible() const { return renderer_ && backend::windowsAreVisible(); }
+
+std::unique_ptr<Renderer> Director::takeRenderer() { return std::move(renderer_); }
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
   renderer_ = std::move(renderer);
   if (renderer_) renderer_->setDesignSize(getVisibleSize());
+  followPixelScale();  // textures loaded from now on come from the set that fits
 }
 
 void Director::shutdown() {
@@ -56,6 +54,7 @@ void Director::shutdown() {
   renderer_.reset();
   drawing_ = true;
   ending_ = false;
+  mouseDown_ = false;
   frames_ = 0;
   time_ = 0;
 }
@@ -109,9 +108,13 @@ float Director::pixelScale() const {
 }
 
 Vec2 Director::designFromWindow(Vec2 pixel) const {
-  Size frame = getFrameSize(), design = getVisibleSize();
-  return {pixel.x * design.width / frame.width, design.height - pixel.y * design.height / frame.height};
+  Size design = getVisibleSize();
+  Rect view = renderer_ ? renderer_->viewport() : Rect(0, 0, design.width, design.height);
+  return {(pixel.x - view.minX()) * design.width / view.size.width,
+          design.height - (pixel.y - view.minY()) * design.height / view.size.height};
 }
+
+void Director::followPixelScale() { texture_cache::setPictureSet(texture_cache::setForPixelScale(pixelScale())); }
 
 void Director::step(float dt) {
   if (dt < 0) dt = 0;
@@ -136,6 +139,7 @@ void Director::advance(int frames) {
 
 void Director::draw() {
   if (!renderer_) return;
+  followPixelScale();  // the window may have changed size
   renderer_->beginFrame({0, 0, 0, 255});
   if (running_) running_->visit(*renderer_, Transform{}, 255);
   renderer_->endFrame();
@@ -148,6 +152,7 @@ void Director::end() { ending_ = true; }
 bool Director::saveScreenshot(const std::string& path) {
   if (!renderer_) return false;
   // Draw the current state again and read it back before it is presented.
+  followPixelScale();
   renderer_->beginFrame({0, 0, 0, 255});
   if (running_) running_->visit(*renderer_, Transform{}, 255);
   Image image = renderer_->readPixels();

@@ -10,6 +10,7 @@
 
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/window_types.h"
 
 namespace bg {
 
@@ -17,24 +18,20 @@ class Application;
 class Renderer;
 class Scene;
 
-struct WindowOptions {
-  int width = 800, height = 480;  // pixels
-  std::string title = "Backgammon";
-  bool fullscreen = false;
-  bool resizable = true;
-  // No window: draw into an off-screen surface of width x height.
-  bool offscreen = false;
-};
-
 class Director {
  public:
   static Director& instance();
 
   // Creates the renderer: a window, or an off-screen surface (tests, CI and
   // automation; works with SDL's dummy video driver). false when it fails.
+  // The one way the host, the tests and the benchmarks open the game's surface.
   bool open(const WindowOptions& options);
-  bool openOffscreen(int width, int height);
+  // False when the window opened where nobody can see it (no display).
+  bool windowVisible() const;
+  // Replaces the renderer (a test's null renderer); takeRenderer hands it over
+  // so the caller can wrap it (the host's frame skipper).
   void setRenderer(std::unique_ptr<Renderer> renderer);
+  std::unique_ptr<Renderer> takeRenderer();
   Renderer* renderer() const { return renderer_.get(); }
   // Releases the scene, pending input and the renderer (tests call it in TearDown).
   void shutdown();
@@ -49,10 +46,12 @@ class Director {
   // --- the design area ---
   Size getVisibleSize() const { return {800, 480}; }
   Vec2 getVisibleOrigin() const { return {0, 0}; }
-  // Pixels of the drawable; pixels per design unit (the larger of the two axes).
+  // Pixels of the drawable; pixels per design unit of the area the game is
+  // drawn in (the larger of the two axes).
   Size getFrameSize() const;
   float pixelScale() const;
-  // Window pixels (y down, top-left origin) to design units (y up).
+  // Window pixels (y down, top-left origin) to design units (y up), through
+  // the renderer's viewport (outside it: beyond the design area).
   Vec2 designFromWindow(Vec2 pixel) const;
 
   // --- clock ---
@@ -106,6 +105,8 @@ class Director {
     Key keyCode = Key::Unknown;
     bool pressed = false;
   };
+  // Textures follow the pixel scale: the 1x, 2x or 3x pictures.
+  void followPixelScale();
   void applyPendingScene();
   void deliverInput();
   void draw();
@@ -119,6 +120,7 @@ class Director {
   double time_ = 0;
   bool drawing_ = true;
   bool ending_ = false;
+  bool mouseDown_ = false;  // a window pointer is down: its moves are a touch's
 };
 
 }  // namespace bg

@@ -50,20 +50,19 @@ void Director::deliverInput() {
 
 bool Director::pollEvents(Application* app) {
   backend::WindowEvent e;
-  static bool mouseDown = false;
   while (backend::pollEvent(e)) {
     switch (e.type) {
       case backend::WindowEvent::Quit: ending_ = true; break;
       case backend::WindowEvent::PointerDown:
-        mouseDown = true;
+        mouseDown_ = true;
         queueWindowTouch(TouchPhase::Began, {e.x, e.y}, e.id);
         break;
       case backend::WindowEvent::PointerMove:
-        if (mouseDown) queueWindowTouch(TouchPhase::Moved, {e.x, e.y}, e.id);
+        if (mouseDown_) queueWindowTouch(TouchPhase::Moved, {e.x, e.y}, e.id);
         break;
       case backend::WindowEvent::PointerUp:
-        if (mouseDown) queueWindowTouch(TouchPhase::Ended, {e.x, e.y}, e.id);
-        mouseDown = false;
+        if (mouseDown_) queueWindowTouch(TouchPhase::Ended, {e.x, e.y}, e.id);
+        mouseDown_ = false;
         break;
       case backend::WindowEvent::KeyDown: queueKey(e.key, true); break;
       case backend::WindowEvent::KeyUp: queueKey(e.key, false); break;

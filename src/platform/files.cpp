@@ -1,12 +1,16 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -21,6 +25,7 @@ constexpr const char* kGameDir = "backgammon";
 
 std::mutex g_lock;
 std::string g_writable;  // with trailing '/', empty until first use or set
+std::string g_writableProblem;
 std::string g_assets;    // with trailing '/', empty until first use or set
 std::function<bool(const std::string&)> g_beforeRename;
 
@@ -34,13 +39,38 @@ void createDir(const std::string& dir) {
   fs::create_directories(dir, ec);  // a failure shows later as a failed write
 }
 
-std::string defaultWritableDir() {
+std::string homeFromUserDatabase() {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return "";
+  return found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
+// A shared folder such as /tmp is open to other users: only a folder that is
+// ours alone, and no symlink, will do.
+std::string privateTempDir(std::string& problem) {
+  const std::string dir = "/tmp/" + std::string(kGameDir) + "-" + std::to_string(::getuid());
+  ::mkdir(dir.c_str(), 0700);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+      (st.st_mode & 0777) != 0700) {
+    problem = "no home folder (HOME and XDG_DATA_HOME unset, none in the user database) and " + dir +
+              " is not a private folder of ours; set HOME or XDG_DATA_HOME";
+    return "";
+  }
+  return dir + '/';
+}
+
+std::string defaultWritableDir(std::string& problem) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
   if (xdg && xdg[0] == '/') return withSlash(xdg) + kGameDir + '/';
   const char* home = std::getenv("HOME");
   if (home && home[0] != '\0') return withSlash(home) + ".local/share/" + kGameDir + '/';
-  return withSlash(fs::temp_directory_path().string()) + kGameDir + '/';
+  const std::string fromDatabase = homeFromUserDatabase();
+  if (!fromDatabase.empty()) return withSlash(fromDatabase) + ".local/share/" + kGameDir + '/';
+  return privateTempDir(problem);
 }
 
 fs::path executableDir() {
@@ -87,16 +117,23 @@ void syncDir(const std::string& dir) {
 
 std::string writableDir() {
   std::lock_guard<std::mutex> hold(g_lock);
-  if (g_writable.empty()) {
-    g_writable = defaultWritableDir();
-    createDir(g_writable);
+  if (g_writable.empty() && g_writableProblem.empty()) {
+    g_writable = defaultWritableDir(g_writableProblem);
+    if (!g_writable.empty()) createDir(g_writable);
   }
   return g_writable;
+}
+
+std::string writableDirProblem() {
+  writableDir();
+  std::lock_guard<std::mutex> hold(g_lock);
+  return g_writableProblem;
 }
 
 void setWritableDir(const std::string& dir) {
   std::lock_guard<std::mutex> hold(g_lock);
   g_writable = withSlash(dir);
+  g_writableProblem.clear();
   if (!g_writable.empty()) createDir(g_writable);
 }
 
@@ -124,16 +161,75 @@ bool exists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-bool readFile(const std::string& path, std::string& out) {
+const char* const kNoSuchFile = "no such file";
+
+bool readFile(const std::string& path, std::string& out, size_t maxBytes, std::string& why) {
   out.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buffer[16384];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? kNoSuchFile : std::strerror(errno);
+    return false;
+  }
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  struct stat st {};
+  bool ok = false;
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+  } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    why = tooLarge;
+  } else {
+    ok = true;
+    char buffer[16384];
+    while (ok) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) why = std::strerror(errno);
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      out.append(buffer, static_cast<size_t>(n));
+      if (out.size() > maxBytes) {  // grown since fstat
+        why = tooLarge;
+        ok = false;
+      }
+    }
+  }
+  ::close(fd);
+  if (!ok) out.clear();
   return ok;
+}
+
+std::string moveAside(const std::string& path) {
+  for (int n = 1; n <= 100; ++n) {
+    const std::string target = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EEXIST) return "";
+  }
+  return "";
+}
+
+int removeStaleTemporaries(const std::string& dir, const std::vector<std::string>& names) {
+  // A write takes milliseconds; a file this old belongs to no write still running.
+  const auto staleBefore = fs::file_time_type::clock::now() - std::chrono::seconds(30);
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& base : names) {
+      if (name.size() != base.size() + 7 || name.compare(0, base.size() + 1, base + ".") != 0) continue;
+      bool suffix = true;
+      for (size_t i = base.size() + 1; i < name.size(); ++i) suffix = suffix && std::isalnum(static_cast<unsigned char>(name[i]));
+      std::error_code timeError;
+      struct stat st {};
+      if (!suffix || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) continue;
+      if (fs::last_write_time(it->path(), timeError) >= staleBefore || timeError) continue;
+      if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+  }
+  return removed;
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& data) {

@@ -1,13 +1,19 @@
 // Where the game's files live: the read-only asset tree and the writable directory.
 #pragma once
 #include <functional>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace bg::files {
 
 // The game's writable directory, ending in '/': $XDG_DATA_HOME/<game>/ (default
-// ~/.local/share/<game>/), created on first use. Tests set their own.
+// ~/.local/share/<game>/, the home folder from $HOME or else the user database),
+// created on first use. Without any home folder: a private /tmp/<game>-<uid>/
+// (mode 0700, ours); empty when that cannot be had safely, with the reason in
+// writableDirProblem(). Tests set their own.
 std::string writableDir();
+std::string writableDirProblem();
 void setWritableDir(const std::string& dir);
 
 // The built asset tree: $BG_ASSET_DIR, else found from the executable (../assets,
@@ -19,8 +25,23 @@ std::string assetPath(const std::string& relative);
 
 bool exists(const std::string& path);
 
-// Whole-file read; false when the file cannot be opened or read.
-bool readFile(const std::string& path, std::string& out);
+// Whole-file read of a regular file of at most maxBytes. Opens without blocking,
+// so a FIFO or a device in the file's place is refused rather than waited on.
+// false with the reason in why ("no such file", "not a regular file", "larger
+// than N bytes", ...); out is empty then.
+bool readFile(const std::string& path, std::string& out, size_t maxBytes, std::string& why);
+// The reason readFile gives for a file that does not exist.
+extern const char* const kNoSuchFile;
+
+// Moves a damaged file aside to "<path>.damaged", or "<path>.damaged-2" and on
+// when that is taken, never over an earlier copy. Returns the new name, or ""
+// when it could not be moved.
+std::string moveAside(const std::string& path);
+
+// Removes the temporary files writeFileAtomic leaves when killed mid-write
+// ("<name>.XXXXXX" beside each of names in dir) once they are older than a
+// write could take. Returns how many were removed.
+int removeStaleTemporaries(const std::string& dir, const std::vector<std::string>& names);
 // Replaces `path` with `data` through a temporary file in the same directory,
 // synced and renamed over it: a crash at any point leaves the old or the new file whole.
 bool writeFileAtomic(const std::string& path, const std::string& data);

@@ -7,6 +7,7 @@
 
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/window_types.h"
 
 namespace bg {
 
@@ -23,9 +24,6 @@ struct Touch {
   Vec2 getStartLocation() const { return start; }
   Vec2 getDelta() const { return location - previous; }
 };
-
-// Keys the game tells apart; Back is Escape and the Android back key.
-enum class Key { Unknown, Back, Enter, Space, Left, Right, Up, Down, F11, Other };
 
 class TouchListener : public Object {
  public:

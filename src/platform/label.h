@@ -5,13 +5,12 @@
 #include <string>
 
 #include "platform/node.h"
+#include "platform/window_types.h"
 
 namespace bg {
 
 class Texture;
 
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
 
 // Language of the text being shown ("ko", "en", "ja", "zh-tw", "es", "ru",
 // "pt", "fr", "de"); picks the font face. Labels made afterwards, and labels

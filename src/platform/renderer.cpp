@@ -19,6 +19,11 @@ Renderer* Renderer::live(uint64_t serial) {
   return it == liveRenderers().end() ? nullptr : it->second;
 }
 
+Rect Renderer::viewport() const {
+  if (viewport_.size.width > 0 && viewport_.size.height > 0) return viewport_;
+  return Rect(0, 0, float(pixelWidth()), float(pixelHeight()));
+}
+
 void Renderer::drawQuad(GpuTexture* texture, const Transform& world, Size size, Rect uv, Color4B color) {
   // Content corners (y up) against texture corners (v down).
   Vertex v[4] = {

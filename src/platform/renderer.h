@@ -28,9 +28,14 @@ class Renderer {
   // Pixels of the target (window drawable or off-screen surface).
   virtual int pixelWidth() const = 0;
   virtual int pixelHeight() const = 0;
-  // Pixels per design unit along each axis (exact fit: both stretched).
-  float scaleX() const { return pixelWidth() / designSize_.width; }
-  float scaleY() const { return pixelHeight() / designSize_.height; }
+  // The pixels the design area fills (top-left origin): the whole target
+  // (exact fit), unless a host keeps the design's shape and sets a smaller
+  // box. Design coordinates outside the area reach the bars around it.
+  virtual Rect viewport() const;
+  virtual void setViewport(const Rect& pixels) { viewport_ = pixels; }
+  // Pixels per design unit along each axis.
+  float scaleX() const { return viewport().size.width / designSize_.width; }
+  float scaleY() const { return viewport().size.height / designSize_.height; }
   void setDesignSize(Size s) { designSize_ = s; }
   Size designSize() const { return designSize_; }
 
@@ -56,6 +61,7 @@ class Renderer {
 
  private:
   Size designSize_{800, 480};
+  Rect viewport_;  // empty: the whole target
   uint64_t serial_;
 };
 

@@ -1,9 +1,8 @@
 #include "platform/store.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include <json/reader.h>
@@ -15,6 +14,8 @@ namespace bg {
 namespace {
 
 constexpr const char* kStoreFile = "store.json";
+// A few keys and short strings; far more is not a file we wrote.
+constexpr size_t kMaxStoreBytes = 1 << 20;
 
 bool parseObject(const std::string& text, Json::Value& out) {
   Json::CharReaderBuilder builder;
@@ -23,12 +24,16 @@ bool parseObject(const std::string& text, Json::Value& out) {
   builder["rejectDupKeys"] = true;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &out, &errors) && out.isObject();
+  try {
+    return reader->parse(text.data(), text.data() + text.size(), &out, &errors) && out.isObject();
+  } catch (const std::exception&) {  // JsonCpp throws past its nesting limit
+    return false;
+  }
 }
 
 }  // namespace
 
-Store::Store(std::string path) : path_(std::move(path)), values_(Json::objectValue) { load(); }
+Store::Store(std::string path) : path_(std::move(path)), values_(std::make_unique<Json::Value>(Json::objectValue)) { load(); }
 
 Store::~Store() {
   if (dirty_) flush();
@@ -45,60 +50,61 @@ Store& Store::shared() {
 }
 
 void Store::load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;  // first start: empty
-  std::string text;
+  std::string text, why;
   Json::Value parsed;
-  if (files::readFile(path_, text) && parseObject(text, parsed)) {
-    values_ = std::move(parsed);
+  if (files::readFile(path_, text, kMaxStoreBytes, why) && parseObject(text, parsed)) {
+    *values_ = std::move(parsed);
     return;
   }
-  // Keep the damaged file for inspection instead of letting the next flush erase it.
+  if (why == files::kNoSuchFile) return;  // first start: empty
+  // Keep the damaged file for inspection instead of letting the next flush erase
+  // it; when it cannot be moved, this run writes nothing over it.
   damaged_ = true;
-  std::rename(path_.c_str(), (path_ + ".damaged").c_str());
+  keepOff_ = files::moveAside(path_).empty();
 }
 
 int Store::getInt(const std::string& key, int fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isInt() ? v->asInt() : fallback;
 }
 
 bool Store::getBool(const std::string& key, bool fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isBool() ? v->asBool() : fallback;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) const {
   std::lock_guard<std::mutex> hold(lock_);
-  const Json::Value* v = values_.find(key.data(), key.data() + key.size());
+  const Json::Value* v = values_->find(key.data(), key.data() + key.size());
   return v && v->isString() ? v->asString() : fallback;
 }
 
 void Store::setInt(const std::string& key, int value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
 void Store::setBool(const std::string& key, bool value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
 void Store::setString(const std::string& key, const std::string& value) {
   std::lock_guard<std::mutex> hold(lock_);
-  values_[key] = value;
+  (*values_)[key] = value;
   dirty_ = true;
 }
 
 bool Store::flush() {
   std::lock_guard<std::mutex> hold(lock_);
+  if (keepOff_) return false;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
-  const std::string text = Json::writeString(builder, values_) + "\n";
+  const std::string text = Json::writeString(builder, *values_) + "\n";
   if (!files::writeFileAtomic(path_, text)) return false;
   dirty_ = false;
   return true;

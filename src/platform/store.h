@@ -2,12 +2,16 @@
 // object in the writable directory. Values live in memory; flush() replaces the
 // file atomically (temporary file + rename), so a crash leaves the old or the new
 // file whole. A damaged or unreadable file reads as empty and is moved aside to
-// "<file>.damaged" before anything can overwrite it.
+// "<file>.damaged" (or "-2" and on, never over an earlier copy) before anything
+// can overwrite it.
 #pragma once
+#include <memory>
 #include <mutex>
 #include <string>
 
-#include <json/value.h>
+namespace Json {
+class Value;
+}
 
 namespace bg {
 
@@ -44,9 +48,10 @@ class Store {
 
   std::string path_;
   mutable std::mutex lock_;
-  Json::Value values_;
+  std::unique_ptr<Json::Value> values_;  // an object
   bool dirty_ = false;
   bool damaged_ = false;
+  bool keepOff_ = false;  // a damaged file that could not be moved aside
 };
 
 }  // namespace bg

@@ -12,6 +12,11 @@ const char* fail(const char* what, int cell, int value) {
   return g_reason;
 }
 
+const char* count(int checkers, const char* side) {
+  std::snprintf(g_reason, sizeof g_reason, "the %s side has %d checkers, not 15", side, checkers);
+  return g_reason;
+}
+
 }  // namespace
 
 int checkers_of(const int8_t board[kBoardCells], bool firstSide, uint8_t code) {
@@ -34,7 +39,9 @@ const char* board_error(const int8_t board[kBoardCells], uint8_t me, uint8_t you
     if (colour != me && colour != you) return fail("not a side's colour code plus a count", p, v);
     if ((v & 0x0F) == 0) return fail("colour code without checkers", p, v);
   }
-  if (checkers_of(board, true, me) > 15) return "more than 15 checkers for the first side";
-  if (checkers_of(board, false, you) > 15) return "more than 15 checkers for the second side";
+  const int first = checkers_of(board, true, me), second = checkers_of(board, false, you);
+  if (first != 15) return count(first, "first");
+  if (second != 15) return count(second, "second");
+  if (board[kMeTray] == 15 && board[kYouTray] == 15) return "both sides have borne off every checker";
   return nullptr;
 }

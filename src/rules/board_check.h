@@ -1,5 +1,6 @@
 // Validation of a board given from outside (tools, tests): the game's own
-// encoding, one side per point, at most 15 checkers a side.
+// encoding, one side per point, 15 checkers a side over the points, bar and
+// tray, and a game not over for both.
 #pragma once
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 
 #include "bridge/host_bridge.h"
 #include "consent/agree_manager.h"
+#include "consent/consent_flow.h"
 #include "platform/audio.h"
 #include "platform/director.h"
 #include "platform/renderer.h"
@@ -58,6 +59,7 @@ bool AppDelegate::onLaunch() {
   ex_nYoutube = 0;
   // The first start leaves a save file behind.
   if (!infoRead()) infoWrite();
+  Store::shared();  // a damaged store is set aside now, not at exit
   registerSceneRoutes();
   MoreManager::listenToHost();
   Scene* scene = firstScene();
@@ -68,10 +70,12 @@ bool AppDelegate::onLaunch() {
 
 Scene* AppDelegate::firstScene() {
   if (!m_strFirstRoute.empty()) return routes::create(m_strFirstRoute);
+  consent::beginLaunch();
   if (AgreeManager::getInstance()->is_AgreeSceneView()) {
+    // The agreement's OK asks for consent.
     if (Scene* agree = routes::create(routes::kAgree)) return agree;
   }
-  ump_consentRequest();
+  consent::requestConsentOnce();
   return routes::create(routes::kSplash);
 }
 

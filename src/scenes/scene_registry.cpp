@@ -1,5 +1,6 @@
 // The names the scenes go to each other by. Each scene is named after its
 // route, so the trace reads "scene title", "scene setup", ...
+#include "consent/agree_layer.h"
 #include "match/board_layer.h"
 #include "platform/scene.h"
 #include "platform/scene_routes.h"
@@ -28,5 +29,6 @@ void registerSceneRoutes() {
   named(routes::kTitle, &TitleLayer::createScene);
   named(routes::kSetup, &SelectLayer::createScene);
   named(routes::kMatch, &BoardLayer::createScene);
+  named(routes::kAgree, &AgreeLayer::scene);
   MoreLayer::registerRoute();
 }

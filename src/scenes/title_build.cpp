@@ -167,12 +167,13 @@ void TitleLayer::buildDialog() {
   m_pNoItem->setScale(0.8f);
   m_pNoItem->setPosition(90, 50);
 
-  // The settings and review layout, 30 lower for every item when the privacy
-  // options button joins them.
+  // The settings layout: four items centred in the window, or, with the
+  // privacy options button below them, the four 30 higher (65 apart, as the
+  // buttons are 60 high, so none overlaps the next).
   m_pDlgWindow->setPreferredSize(Size(400, 340));
   m_pDlgWindow->setPosition(centre(0, -30));
   const bool privacy = ump_getConsentOn();
-  const float lower = privacy ? 30 : 0;
+  const float lower = privacy ? 0 : 30;
   m_pSoundOnItem = item("popup/sound_on.png", 3, cb);
   m_pSoundOnItem->setPosition(200, 312 - lower);
   m_pSoundOffItem = item("popup/sound_off.png", 4, cb);

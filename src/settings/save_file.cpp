@@ -1,6 +1,5 @@
 // "zavriInfo.dat": four bytes, no header, in file order sound, agree, local
 // wins, tutorial. Stored files rely on this layout.
-#include <cstdio>
 #include <string>
 
 #include "platform/files.h"
@@ -9,20 +8,19 @@
 namespace {
 constexpr const char* kInfoFile = "zavriInfo.dat";
 constexpr size_t kInfoSize = 4;
+// Longer files were read by their first four bytes; far longer is not ours.
+constexpr size_t kMaxInfoBytes = 4096;
 }  // namespace
 
 int infoRead() {
   if (g_strInfoName.empty()) g_strInfoName = bg::files::writableDir() + kInfoFile;
-  std::FILE* f = std::fopen(g_strInfoName.c_str(), "rb");
-  if (!f) return 0;
+  // A read error (a directory or a FIFO in its place, a failing disk) is not a
+  // short file: it must not turn the sound off.
+  std::string text, why;
+  if (!bg::files::readFile(g_strInfoName, text, kMaxInfoBytes, why)) return 0;
   // A short file leaves its missing fields 0.
   unsigned char bytes[kInfoSize] = {};
-  std::fread(bytes, 1, kInfoSize, f);
-  // A read error (a directory in its place, a failing disk) is not a short file:
-  // it must not turn the sound off.
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return 0;
+  for (size_t i = 0; i < kInfoSize && i < text.size(); ++i) bytes[i] = static_cast<unsigned char>(text[i]);
   ex_cSound = bytes[0];
   ex_cAgree = bytes[1];
   ex_cLocalWin = bytes[2];

@@ -25,15 +25,17 @@ TEST(AiCli, JsonHoldsTheSeededChoiceTheBoardAfterItAndItsValue) {
   B_Play_ai(3);
   int8_t moves[8];
   const int count = B_Find_AI_Move(moves);
-  std::string expected = "{\"moves\":[";
+  const Json::Value json = json_of(run);
+  ASSERT_EQ(static_cast<unsigned>(count), json["moves"].size()) << run.out;
   for (int i = 0; i < count; ++i) {
-    expected += (i ? ",[" : "[") + std::to_string(moves[2 * i]) + "," + std::to_string(moves[2 * i + 1]) + "]";
+    EXPECT_EQ(moves[2 * i], json["moves"][i][0].asInt());
+    EXPECT_EQ(moves[2 * i + 1], json["moves"][i][1].asInt());
     B_Set_move(moves[2 * i], moves[2 * i] - moves[2 * i + 1]);
   }
-  EXPECT_EQ(run.out.rfind(expected + "],\"play\":\"", 0), 0u) << run.out;
-  std::string board = "\"board\":[";
-  for (int cell = 0; cell < kBoardCells; ++cell) board += (cell ? "," : "") + std::to_string(g_cBoard[cell]);
-  EXPECT_NE(run.out.find(board + "],\"value\":" + std::to_string(evalute()) + "}"), std::string::npos) << run.out;
+  EXPECT_TRUE(json["play"].isString());
+  ASSERT_EQ(static_cast<unsigned>(kBoardCells), json["board"].size());
+  for (int cell = 0; cell < kBoardCells; ++cell) EXPECT_EQ(g_cBoard[cell], json["board"][cell].asInt()) << cell;
+  EXPECT_EQ(evalute(), json["value"].asInt());
 }
 
 TEST(AiCli, TextIsTheNotationAndLevelZeroHasNoValue) {
@@ -43,21 +45,19 @@ TEST(AiCli, TextIsTheNotationAndLevelZeroHasNoValue) {
   EXPECT_EQ(cli("ai --level 2 " + blocked + " --dice 5,6").out, "(no move)\n");
   const CliRun randomPlay = cli("ai --level 0 --dice 3,3 --seed 2 --json");
   ASSERT_EQ(randomPlay.status, 0) << randomPlay.err;
-  EXPECT_EQ(randomPlay.out.find("\"value\""), std::string::npos);
-  EXPECT_EQ(std::count(randomPlay.out.begin(), randomPlay.out.end(), '['), 1 + 4 + 1);  // moves, 4 pairs, board
+  const Json::Value random = json_of(randomPlay);
+  EXPECT_FALSE(random.isMember("value"));
+  EXPECT_EQ(random["moves"].size(), 4u);
 }
 
 TEST(AiCli, SelfplayCountsEveryGame) {
   const CliRun run = cli("selfplay --levels 3,0 --games 20 --seed 5 --json");
   ASSERT_EQ(run.status, 0) << run.err;
-  int games = 0, a = -1, b = -1;
-  double seconds = -1;
-  ASSERT_EQ(std::sscanf(run.out.c_str(), "{\"games\":%d,\"wins\":[%d,%d],\"seconds\":%lf}", &games, &a, &b, &seconds), 4)
-      << run.out;
-  EXPECT_EQ(games, 20);
-  EXPECT_EQ(a + b, 20);
-  EXPECT_GE(seconds, 0.0);
-  EXPECT_EQ(cli("selfplay --levels 3,0 --games 20 --seed 5 --json").out.substr(0, 30), run.out.substr(0, 30));
+  const Json::Value json = json_of(run);
+  EXPECT_EQ(json["games"].asInt(), 20);
+  EXPECT_EQ(json["wins"][0].asInt() + json["wins"][1].asInt(), 20);
+  EXPECT_GE(json["seconds"].asDouble(), 0.0);
+  EXPECT_EQ(json_of(cli("selfplay --levels 3,0 --games 20 --seed 5 --json"))["wins"], json["wins"]);
 }
 
 TEST(AiCli, BadInputGetsOneLineAndStatusTwo) {

@@ -2,7 +2,8 @@
 """Checks the built asset tree against assets/manifest.txt, and the game's sources against
 the manifest:
 
-- every manifest picture exists with the manifest's pixel size (PNG and WEBP headers);
+- every manifest picture exists with the manifest's pixel size (PNG and WEBP headers), and at
+  each further scale asked for (NAME@2x.png, ...) with that many times the pixels;
 - every manifest sound exists, is not silent and does not clip; a .wav holds 16-bit PCM;
 - every sheet the game cuts into cells ("%sheet" lines) has a picture in each cell, centred on it;
 - every asset name written in the sources ("ingame/dice.png", "ingame/dice_ani0%d.png", ...)
@@ -20,7 +21,7 @@ import sys
 import wave
 import zlib
 
-ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd)/[^"\s]*\.(?:png|webp|ogg|wav))"')
+ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd|desk)/[^"\s]*\.(?:png|webp|ogg|wav))"')
 SILENT_RMS_DB = -40.0
 CLIP_PEAK_DB = -0.1
 
@@ -162,6 +163,26 @@ def is_16bit_pcm(path):
         return False
 
 
+def scaled_name(name, k):
+    stem, ext = name.rsplit(".", 1)
+    return f"{stem}@{k}x.{ext}"
+
+
+def check_scales(files, root, scales):
+    errors = []
+    for name, size in sorted(files.items()):
+        if size == "-":
+            continue
+        w, h = (int(v) for v in size.split("x"))
+        for k in scales:
+            path = os.path.join(root, scaled_name(name, k))
+            if not os.path.isfile(path):
+                errors.append(f"missing: {scaled_name(name, k)}")
+            elif image_size(path) != (w * k, h * k):
+                errors.append(f"size: {scaled_name(name, k)} is {image_size(path)}, want {(w * k, h * k)}")
+    return errors
+
+
 def check_tree(files, root):
     errors = []
     for name, size in sorted(files.items()):
@@ -220,9 +241,12 @@ def main():
     ap.add_argument("--manifest", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--sources", nargs="*", default=[])
+    ap.add_argument("--scales", default="1", help="comma-separated scales the tree was drawn at")
     args = ap.parse_args()
+    scales = sorted({int(k) for k in args.scales.replace(";", ",").split(",") if k.strip()} - {1})
     files, patterns, sheets = read_manifest(args.manifest)
-    errors = (check_tree(files, args.assets) + check_sheets(sheets, args.assets)
+    errors = (check_tree(files, args.assets) + check_scales(files, args.assets, scales)
+              + check_sheets(sheets, args.assets)
               + check_sources(files, patterns, args.sources))
     for e in errors:
         print(e)

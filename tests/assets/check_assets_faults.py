@@ -38,6 +38,10 @@ def main():
         png(os.path.join(tree, "ingame/dice_ani00.png"), 96, 129)        # dice_ani01 missing
         # three 12 x 12 cells: the first centred, the second drawn 3 px left, the third empty
         png(os.path.join(tree, "ingame/dice_mini.png"), 36, 12, set(range(1, 11)) | set(range(12, 18)))
+        # the 2x set: dice and board right, dice_ani00 missing, mini dice at the 1x height
+        png(os.path.join(tree, "ingame/dice@2x.png"), 780, 136)
+        png(os.path.join(tree, "ingame/board@2x.png"), 1600, 812)
+        png(os.path.join(tree, "ingame/dice_mini@2x.png"), 72, 12)
         sox(os.path.join(tree, "snd/dice.wav"), "0.3", "sine", "440", "gain", "-12")
         sox(os.path.join(tree, "snd/quiet.wav"), "0.3", "sine", "0")     # silent
         sox(os.path.join(tree, "snd/loud.wav"), "0.3", "square", "440", "gain", "6")  # clipped
@@ -53,13 +57,15 @@ def main():
             f.write('a("ingame/dice.png"); b("ingame/dice_ani0%d.png"); c("title/gone.png");\n'
                     'd("result/win_ani0%d.png"); e("snd/dice.wav");\n')
         r = subprocess.run([sys.executable, checker, "--manifest", os.path.join(tmp, "manifest.txt"),
-                            "--assets", tree, "--sources", src], capture_output=True, text=True)
+                            "--assets", tree, "--sources", src, "--scales", "1,2"], capture_output=True, text=True)
     report = r.stdout
     expected = ["size: ingame/board.png", "missing: ingame/dice_ani01.png", "silent: snd/quiet.wav",
                 "clips: snd/loud.wav", "not 16-bit PCM: snd/float.wav",
                 "sheet: ingame/dice_mini.png cell 1 is off centre", "sheet: ingame/dice_mini.png cell 2 is empty",
                 "title/gone.png is not in the manifest",
-                "pattern result/win_ani0%d.png has no %pattern line"]
+                "pattern result/win_ani0%d.png has no %pattern line",
+                "missing: ingame/dice_ani00@2x.png", "missing: ingame/dice_ani01@2x.png",
+                "size: ingame/dice_mini@2x.png"]
     wrong = [e for e in expected if e not in report]
     if r.returncode != 1 or wrong or report.count("\n") != len(expected) + 1:
         print(report)

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/backend/backend.h"
 
 extern char** environ;
 
@@ -37,9 +41,10 @@ std::string readAll(const std::string& path) {
 }
 
 // Runs the game with its writable directory under the test output; returns the exit code.
-int runGame(const std::vector<std::string>& args, const std::string& dir) {
+int runGame(const std::vector<std::string>& args, const std::string& dir, const std::vector<std::string>& extraEnv = {}) {
   std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir + "/data",
                                   "HOME=" + dir, "LANG=ko_KR.UTF-8", "PATH=/usr/bin:/bin"};
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -71,6 +76,7 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
       {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
+      {"consent", std::regex(R"(form|accept|reject|later)")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");
   std::map<std::string, std::vector<std::string>> byKind;
@@ -155,6 +161,42 @@ TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
   EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
 }
 
+std::vector<std::string> sceneNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> scenes;
+  for (const std::string& line : lines) scenes.push_back(line.substr(line.rfind(' ') + 1));
+  return scenes;
+}
+
+// A Korean newcomer with the sample CDN served by the game itself: the agreement,
+// then the desktop's consent form, then the splash and the title. The second
+// launch remembers both.
+TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
+  std::string dir = outDir();
+  std::string script = dir + "/agree.txt";
+  std::ofstream(script) << "wait 5\nscreenshot agree.png\ntap 180 315\ntap 180 225\nwait 1\n"
+                           "screenshot agree-checked.png\ntap 400 45  # OK\nwait 5\nscreenshot consent.png\n"
+                           "tap 560 150  # accept\nwait 15\nquit\n";
+  std::filesystem::remove_all(dir + "/data");
+  std::filesystem::remove_all(dir + "/agree-shots");
+  const std::vector<std::string> args = {"--cdn", "local", "--consent-required", "--script", script, "--out",
+                                         dir + "/agree-shots", "--trace", dir + "/agree.trace", "--fast"};
+  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+  auto trace = checkTrace(readAll(dir + "/agree.trace"));
+  EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"agree", "splash", "title"}));
+  EXPECT_EQ(sceneNames(trace["consent"]), (std::vector<std::string>{"form", "accept"}));
+  const std::string store = readAll(dir + "/data/backgammon/store.json");
+  EXPECT_NE(store.find("20250301"), std::string::npos) << "the sample CDN's version was agreed to: " << store;
+  EXPECT_EQ(readAll(dir + "/data/backgammon/consent_choice.txt"), "accepted\n");
+  for (const char* shot : {"agree.png", "agree-checked.png", "consent.png"})
+    EXPECT_GT(readAll(dir + "/agree-shots/" + shot).size(), 1000u) << shot;
+
+  std::ofstream(script) << "wait 15\nquit\n";
+  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+  trace = checkTrace(readAll(dir + "/agree.trace"));
+  EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"splash", "title"}));
+  EXPECT_TRUE(trace["consent"].empty());
+}
+
 // --demo through the real binary: both local play types run to their result
 // window unattended and the process exits 0, leaving a complete trace.
 TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
@@ -169,6 +211,52 @@ TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
     ASSERT_EQ(trace["result"].size(), 1u);
     EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
     EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
+  }
+}
+
+// The same tours of the front end and of the match's screens in a window of the
+// design's shape at 1x and 2x, and in a 5:4 one, where the game keeps its 5:3
+// screen between bars of wood. The screenshots are for people to look at.
+TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
+  std::string dir = outDir();
+  std::string frontEnd = dir + "/tour-front.txt", match = dir + "/tour-match.txt";
+  std::ofstream(frontEnd) << "wait 3\nscreenshot 01_splash.png\nwait 25\nscreenshot 02_title.png\n"
+                             "tap 140 250  # against the computer\nwait 5\nscreenshot 03_setup.png\nquit\n";
+  std::ofstream(match) << "wait 12\nscreenshot 11_first_player.png\nwait 23\ntap 580 200\nwait 17\n"
+                          "screenshot 12_who_begins.png\ntap 400 157\nwait 5\nkey back\nwait 3\n"
+                          "screenshot 13_pause.png\ntap 400 265\nwait 3\nscreenshot 14_forfeit.png\n"
+                          "tap 551 120  # no\nwait 3\ntap 400 84  # continue\nwait 80\n"
+                          "screenshot 15_computer_moved.png\nwait 30\nscreenshot 16_roll_invite.png\n"
+                          "tap 650 198\nwait 15\nscreenshot 17_dice_rolled.png\nquit\n";
+  struct Case {
+    const char* size;
+    int w, h;
+    int barRows;  // rows of wood above the game
+  };
+  for (const Case& c : {Case{"800x480", 800, 480, 0}, Case{"1600x960", 1600, 960, 0}, Case{"1280x1024", 1280, 1024, 128}}) {
+    SCOPED_TRACE(c.size);
+    std::string shots = dir + "/sizes/" + c.size;
+    std::filesystem::remove_all(shots);
+    for (const std::string& script : {frontEnd, match}) {
+      std::vector<std::string> args = {"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en",
+                                       "--size", c.size};
+      if (script == match) args.insert(args.end(), {"--match", "computer"});
+      ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+    }
+    bg::Image shot = bg::backend::loadImage(shots + "/14_forfeit.png");
+    ASSERT_EQ(shot.width, c.w);
+    ASSERT_EQ(shot.height, c.h);
+    auto px = [&](int x, int y) { return &shot.rgba[(size_t(y) * size_t(c.w) + size_t(x)) * 4]; };
+    if (c.barRows > 0) {
+      const uint8_t* wood = px(c.w / 2, c.barRows / 2);
+      EXPECT_GT(wood[0], wood[2] + 10) << "the bar is wood, not black";
+      EXPECT_GT(wood[0], 20);
+    }
+    // The board's frame starts the same fraction of the screen down at every size.
+    int frameTop = c.barRows + (c.h - 2 * c.barRows) * 77 / 480;
+    const uint8_t* frame = px(c.w / 100, frameTop + 2);
+    EXPECT_GT(frame[0], frame[2]) << "wood of the board's frame";
+    EXPECT_GT(readAll(shots + "/03_setup.png").size(), 1000u);
   }
 }
 
@@ -210,6 +298,71 @@ TEST(HostBinary, BadCommandLinesAndScriptsExitWithAMessage) {
     EXPECT_EQ(runGame(c.args, dir), c.code);
     EXPECT_NE(readAll(dir + "/stderr.txt").find(c.message), std::string::npos) << readAll(dir + "/stderr.txt");
   }
+}
+
+// The built tree as symlinks, less one file: what a player's damaged install looks like.
+std::string treeWithout(const std::string& dir, const std::string& missing) {
+  const std::filesystem::path tree = dir + "/partial-assets";
+  std::filesystem::remove_all(tree);
+  const auto built = std::filesystem::canonical(std::filesystem::path(BG_HOST_BINARY).parent_path() / ".." / "assets");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(built)) {
+    const auto target = tree / std::filesystem::relative(entry.path(), built);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(target);
+    } else if (target != tree / missing) {
+      std::filesystem::create_symlink(entry.path(), target);
+    }
+  }
+  return tree.string();
+}
+
+TEST(HostBinary, OutsideFilesAndFailedWritesGiveOneClearLine) {
+  const std::string dir = outDir();
+  const std::string fifo = dir + "/script.fifo", quit = dir + "/quit.txt";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(quit) << "wait 2\nscreenshot shot.png\nquit\n";
+  std::filesystem::remove_all(dir + "/blocked");
+  std::filesystem::create_directories(dir + "/blocked/shot.png");  // the screenshot cannot be written
+  const std::string partial = treeWithout(dir, "ingame/move_select1.png");
+  const struct {
+    const char* name;
+    std::vector<std::string> args, env;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"a FIFO as the script", {"--script", fifo}, {}, 2, "not a regular file"},
+      {"an endless script", {"--script", "/dev/zero"}, {}, 2, "not a regular file"},
+      {"no asset tree", {"--demo", "2", "--fast"}, {"BG_ASSET_DIR=/nonexistent"}, 1, "/nonexistent/ has no readable manifest.txt"},
+      {"a picture missing", {"--demo", "2", "--fast"}, {"BG_ASSET_DIR=" + partial}, 1, "lacks 1 file: ingame/move_select1.png"},
+      {"a trace on a full disk", {"--script", quit, "--out", dir, "--trace", "/dev/full", "--fast"}, {}, 1,
+       "cannot write the trace /dev/full: No space left on device"},
+      {"a screenshot that cannot be written", {"--script", quit, "--out", dir + "/blocked", "--fast"}, {}, 1,
+       "cannot write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runGame(c.args, dir, c.env), c.code);
+    const std::string err = readAll(dir + "/stderr.txt");
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+// A statistics file that is a device, and what a kill during a save left behind.
+TEST(HostBinary, StartUpSurvivesForeignFilesInTheDataFolder) {
+  const std::string dir = outDir();
+  const std::string data = dir + "/data/backgammon";
+  std::filesystem::remove_all(dir + "/data");
+  std::filesystem::create_directories(data);
+  std::filesystem::create_symlink("/dev/zero", data + "/cloud_data.txt");
+  std::ofstream(data + "/zavriInfo.dat.Ab12Cd") << "x";
+  std::filesystem::last_write_time(data + "/zavriInfo.dat.Ab12Cd",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string quit = dir + "/quit-only.txt";
+  std::ofstream(quit) << "wait 2\nquit\n";
+  EXPECT_EQ(runGame({"--script", quit, "--fast"}, dir), 0) << readAll(dir + "/stderr.txt");
+  EXPECT_FALSE(std::filesystem::exists(data + "/zavriInfo.dat.Ab12Cd"));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(HostOptions, GoodValues) {
   std::string error;
   ASSERT_TRUE(parse({"--match", "two", "--level", "4", "--colour", "white", "--seed", "4294967295", "--lang", "ko",
                      "--country", "KR", "--script", "s.txt", "--out", "shots", "--trace", "t.txt", "--fast",
-                     "--demo", "2", "--consent-required", "--no-browser"},
+                     "--demo", "2", "--consent-required", "--no-browser", "--size", "1280x1024"},
                     o, error))
       << error;
   EXPECT_TRUE(o.playTwo);
@@ -39,6 +39,34 @@ TEST(HostOptions, GoodValues) {
   EXPECT_EQ(o.traceFile, "t.txt");
   EXPECT_TRUE(o.fast && o.consentRequired && o.noBrowser);
   EXPECT_EQ(o.demoLevel, 2);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 1024);
+}
+
+TEST(HostOptions, MessagesAreOneLineAndSayWhatIsWrong) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"--seed", "1000000000000"}, "--seed: 1000000000000 is out of range 0-4294967295"},
+      {{"--level", "x"}, "--level: 'x' is not a number"},
+      {{"--level", "1", "--level", "1"}, "--level: given more than once"},
+      {{"--script", "--fast"}, "--script: expected a value, got the option '--fast'"},
+      {{"--lang", "\x1b[31m"}, "'\\x1b[31m'"},
+      {{"--country", "a\nb"}, "'a\\x0ab'"},
+  };
+  for (const auto& [args, expected] : cases) {
+    host::Options o;
+    std::string error;
+    EXPECT_FALSE(parse(args, o, error));
+    EXPECT_NE(error.find(expected), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--seed", "0x0000000022", "--level=3"}, o, error)) << error;
+  EXPECT_EQ(o.seed, 34u);
+  EXPECT_EQ(o.level, 3);
+  ASSERT_TRUE(parse({"--help"}, o, error));
+  EXPECT_TRUE(o.help);
+  EXPECT_NE(host::usageText().find("--demo"), std::string::npos);
 }
 
 TEST(HostOptions, PromotionGridAndCertificates) {
@@ -60,6 +88,10 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
       {"--promo-grid", "diagonal"}, {"--promo-grid"}, {"--ca-file", ""},
       {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
       {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
+      {"--size", "1600"},       {"--size", "0x0"},    {"--size", "1600x-960"},  {"--size", "99999x480"},
+      {"--size", "0x640x480"},
+      {"--level", "2", "--level", "3"},  {"--fast", "--fast"},  {"--script", "--fast"}, {"--trace=--out"},
+      {"--fast=yes"},           {"--seed", "0x1p3"},  {"extra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + std::string(" ") + (c.size() > 1 ? c[1] : ""));
@@ -209,6 +241,7 @@ TEST(HostScript, StepsAndComments) {
 
 TEST(HostScript, BadLinesNameTheirLine) {
   const char* cases[] = {"wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap x 2", "tap 1 nan",
+                         "tap 801 10", "tap 10 481", "tap -1 10", "tap 0x1p3 10", "tap 1e2 10", "tap 1.2.3 4",
                          "key home", "screenshot", "screenshot ../x.png", "screenshot /tmp/x.png",
                          "screenshot x.bmp", "screenshot .png", "quit now", "jump 3"};
   for (const char* line : cases) {

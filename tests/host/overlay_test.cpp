@@ -15,7 +15,7 @@ namespace {
 class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(d.openOffscreen(800, 480));
+    ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(800, 480)));
     d.runWithScene(bg::Scene::create());
   }
   void TearDown() override {

@@ -121,6 +121,7 @@ class DesktopHandlersTest : public ::testing::Test {
     h.overlay = &overlay_;
     h.cloudDataFile = file_;
     h.consentRequired = consentRequired;
+    h.consentChoiceFile = dir_ + "/consent_choice.txt";
     h.openLinks = false;
     return h;
   }
@@ -158,14 +159,16 @@ TEST_F(DesktopHandlersTest, TermsHelperGetsLanguageAndPackage) {
 
 TEST_F(DesktopHandlersTest, ConsentAnswers) {
   host::registerDesktopHandlers(config(false));
+  EXPECT_FALSE(ump_getConsentProcessEnd());  // not requested yet
+  ump_consentRequest();
   EXPECT_TRUE(ump_getConsentProcessEnd());
   EXPECT_FALSE(ump_getConsentOn());
   bg::clearHostMethods();
   host::registerDesktopHandlers(config(true));
-  EXPECT_FALSE(ump_getConsentProcessEnd());  // not requested yet
   ump_consentRequest();
-  EXPECT_TRUE(ump_getConsentProcessEnd());
+  EXPECT_FALSE(ump_getConsentProcessEnd()) << "the form waits for the player";
   EXPECT_TRUE(ump_getConsentOn());
+  overlay_.release();
 }
 
 TEST_F(DesktopHandlersTest, PlayResultIsKeptAndHandedBackAtStartUp) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "bridge/agree_helper.h"
 #include "bridge/host_bridge.h"
 #include "bridge/jni_host.h"
 #include "bridge/message_queue.h"
@@ -108,6 +109,13 @@ JNIEXPORT jboolean JNICALL Java_com_quellark_backgammon_BridgeDriver_consentProc
 JNIEXPORT jbyteArray JNICALL Java_com_quellark_backgammon_BridgeDriver_hostGreeting(JNIEnv* env, jclass, jint n) {
   std::string s = bg::hostCallString({bg::kHostClass, "hostGreeting", "(I)Ljava/lang/String;"}, {bg::HostArg::ofInt(n)});
   return byteArray(env, s.data(), s.size());
+}
+
+JNIEXPORT jstring JNICALL Java_com_quellark_backgammon_BridgeDriver_agreeHelper(JNIEnv* env, jclass, jstring url) {
+  agm_openUrl(javaString(env, url));
+  const std::string language = agm_getDeviceLanguage();
+  const std::string answer = language + " " + agm_getPackageName();
+  return env->NewStringUTF(answer.c_str());
 }
 
 JNIEXPORT jint JNICALL Java_com_quellark_backgammon_BridgeDriver_messageCount(JNIEnv*, jclass) {

@@ -9,6 +9,8 @@
 #include "platform/scene.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 struct Build {
   int playType;
   int level;
@@ -34,7 +36,7 @@ TEST_P(Construction, FollowsTheSettings) {
   EXPECT_EQ(probe().names(), b.names);
   EXPECT_EQ(probe().hasCountdown(), b.playType == 3);
   EXPECT_EQ(probe().workerThreaded(), b.playType == 1);
-  EXPECT_EQ(layer_->dlgKind(), 1);  // the first-player notice, every play type
+  EXPECT_EQ(layer_->dlgKind(), kFirstPlayer);  // the first-player notice, every play type
   EXPECT_TRUE(probe().undoGreyShown());
   EXPECT_FALSE(probe().undoOffered());
   EXPECT_FALSE(onScreen(BoardLayer::Tap::PauseButton));  // not during the opening
@@ -56,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchTest, UnknownLanguageCodeShowsTheEnglishNotice) {
   ex_cLanguage = 9;
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   EXPECT_EQ(probe().noMoveText(), "No More Moves!");
 }

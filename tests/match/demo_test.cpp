@@ -9,6 +9,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 namespace {
 
 // Replays "FROM TO" steps from the starting position; false at the first step
@@ -54,11 +56,11 @@ TEST_P(DemoMatch, PlaysToTheResultThroughTapsAndItsMovesReplay) {
   auto& d = bg::Director::instance();
   for (long f = 0; f < 6L * 20000 && !host::demoFinished(); ++f) {
     host::demoFrame();
-    if (layer_->turnStep() == 0) probe().waitForWorker();
+    if (layer_->turnStep() == kMoving) probe().waitForWorker();
     d.step(1.0f / 60);
   }
   ASSERT_TRUE(host::demoFinished());
-  ASSERT_EQ(layer_->gameState(), 2);
+  ASSERT_EQ(layer_->gameState(), kGameOver);
   ASSERT_EQ(traced("result").size(), 1u);
   int8_t finalBoard[kBoardCells];
   B_Get_Board(finalBoard);

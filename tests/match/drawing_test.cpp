@@ -7,6 +7,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 namespace geo = board_geo;
 
@@ -75,7 +77,7 @@ TEST_F(MatchTest, WhitePlayerOneTakesTheLowerTrayAndBlackStaysOnTheLeftOfThePane
   EXPECT_EQ(probe().offCount(false), "03");
   EXPECT_EQ(probe().offCount(true), "03");
   // Player 1 moves up from 1 towards 24 whatever its colour: white's 24 is its home.
-  EXPECT_TRUE(onScreen(Tap::PointButton, 24) || layer_->dlgKind() == 3);
+  EXPECT_TRUE(onScreen(Tap::PointButton, 24) || layer_->dlgKind() == kNoMoreMoves);
 }
 
 TEST_F(MatchTest, MiniDiceShowTheDiceOfEachDestination) {
@@ -107,7 +109,7 @@ class DiceFaces : public MatchTest, public ::testing::WithParamInterface<DiceCas
 
 TEST_P(DiceFaces, StandInFrontOfTheSideToMove) {
   const DiceCase d = GetParam();
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   openWith(d.player1Moves ? 5 : 2, d.player1Moves ? 2 : 5);
   ASSERT_TRUE(tap(Tap::DialogOk));
   ASSERT_EQ(B_Get_currentPlayer() == ex_cPlayer1, d.player1Moves);
@@ -134,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
-  startMatch(1, 1, 9);
+  startMatch(kPlayVsComputer, 1, 9);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
   screenshot("opening_roll");
   ASSERT_TRUE(tap(Tap::Dice1));
   probe().setOpeningDice(5, 3);
-  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 3; }, 20));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kDiceSettled; }, 20));
   screenshot("opening_dice");
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 20));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 20));
   screenshot("opening_who_begins");
 
   std::vector<int8_t> board = boardOf({{20, 2}, {22, 3}, {24, 1}, {3, -2}, {1, -4}});

@@ -9,6 +9,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 
 namespace {
@@ -35,7 +37,7 @@ int nodesBelow(const bg::Node* n) {
 }  // namespace
 
 TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
-  startMatch(2, 1, 11);
+  startMatch(kPlayTwoOnDevice, 1, 11);
   const int nodes = nodesBelow(layer_);
   ASSERT_TRUE(playToEnd()) << "state " << layer_->gameState() << " step " << layer_->turnStep()
                            << " dlg " << layer_->dlgKind() << " sel " << layer_->selectLoc()
@@ -61,7 +63,7 @@ class ComputerGame : public MatchTest, public ::testing::WithParamInterface<Game
 TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
   ex_cPlayer1 = GetParam().colour;
   ex_cPlayer2 = GetParam().colour == kBlack ? kWhite : kBlack;
-  startMatch(1, GetParam().level, 5);
+  startMatch(kPlayVsComputer, GetParam().level, 5);
   ASSERT_TRUE(probe().workerThreaded());
   const int nodes = nodesBelow(layer_);
   ASSERT_TRUE(playToEnd());
@@ -72,8 +74,8 @@ TEST_P(ComputerGame, ReachesTheResultWithEveryCheckerAccountedFor) {
   EXPECT_EQ(traced("result").back(), p1Won ? "win" : "lose");
   // Retry starts a fresh game on the same scene.
   ASSERT_TRUE(tap(Tap::ResultRetry));
-  EXPECT_EQ(layer_->gameState(), 0);
-  EXPECT_EQ(layer_->dlgKind(), 1);
+  EXPECT_EQ(layer_->gameState(), kOpeningRoll);
+  EXPECT_EQ(layer_->dlgKind(), kFirstPlayer);
 }
 
 // The lowest level runs the tutorial; player 1 plays either colour.
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ComputerGame,
                                            GameCase{2, kBlack}, GameCase{3, kWhite}));
 
 TEST_F(MatchTest, ComputerMovesNoSoonerThanTwoPointOneSecondsAfterItsDiceSettle) {
-  startMatch(1, 1, 3);
+  startMatch(kPlayVsComputer, 1, 3);
   openWith(2, 5);  // the computer begins with the opening dice
   ASSERT_TRUE(tap(Tap::DialogOk));
   const double settled = bg::Director::instance().totalTime();
@@ -93,7 +95,7 @@ TEST_F(MatchTest, ComputerMovesNoSoonerThanTwoPointOneSecondsAfterItsDiceSettle)
 }
 
 TEST_F(MatchTest, ComputerRollsTwoSecondsIntoItsTurn) {
-  startMatch(1, 1, 3);
+  startMatch(kPlayVsComputer, 1, 3);
   openWith(6, 1);  // player 1 begins
   ASSERT_TRUE(tap(Tap::DialogOk));
   EXPECT_TRUE(probe().turnMark()->isVisible());
@@ -105,20 +107,20 @@ TEST_F(MatchTest, ComputerRollsTwoSecondsIntoItsTurn) {
   // The turn began `tick()` ticks ago; the roll comes on its 20th tick.
   int sinceTurn = layer_->tick();
   bool computersBadge = false;  // shown from the turn's first tick until the dice invite
-  while (layer_->turnStep() == 1 && sinceTurn < 40) {
+  while (layer_->turnStep() == kWaitingForRoll && sinceTurn < 40) {
     ticks(1);
     ++sinceTurn;
     if (sinceTurn == 5)
       computersBadge = probe().turnBadge(2)->isVisible() && !probe().turnBadge(1)->isVisible();
   }
-  EXPECT_EQ(layer_->turnStep(), 2);
+  EXPECT_EQ(layer_->turnStep(), kRolling);
   EXPECT_EQ(sinceTurn, 20);
   EXPECT_TRUE(computersBadge);
   EXPECT_EQ(probe().turnMark()->getPositionX(), layer_->centre(265, 0).x);  // over white
 }
 
 TEST_F(MatchTest, PausePopupStopsTheComputersClock) {
-  startMatch(1, 1, 3);
+  startMatch(kPlayVsComputer, 1, 3);
   openWith(2, 5);  // the computer begins
   ASSERT_TRUE(tap(Tap::DialogOk));
   ticks(4);
@@ -161,18 +163,18 @@ TEST_F(MatchTest, ReturnToTheForegroundOpensThePausePopupInALocalGame) {
 
 // Every die of a match comes from the rules engine's seeded generator.
 TEST_F(MatchTest, TheSameSeedPlaysTheSameGameAgain) {
-  startMatch(2, 1, 21);
+  startMatch(kPlayTwoOnDevice, 1, 21);
   ASSERT_TRUE(playToEnd());
   const std::vector<std::string> first = traced("move");
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::ResultRetry); }, 40));
   game_seed(21);
   ASSERT_TRUE(tap(Tap::ResultRetry));
   trace_.clear();
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog; }, 20));
   // The dice shown are the dice the rules engine plays, every turn.
   int settled = 0;
-  for (int guard = 0; layer_->gameState() != 2 && guard < 20000; ++guard) {
-    if (layer_->gameState() == 1 && layer_->turnStep() == 3) {
+  for (int guard = 0; layer_->gameState() != kGameOver && guard < 20000; ++guard) {
+    if (layer_->gameState() == kPlaying && layer_->turnStep() == kDiceSettled) {
       ++settled;
       for (int k = 0; k < 4; ++k) ASSERT_EQ(layer_->dice()[k], g_cDice[k]) << "turn " << settled;
       ticks(10 - layer_->tick());

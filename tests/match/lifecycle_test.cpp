@@ -9,6 +9,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 using bg::Director;
 
@@ -23,7 +25,7 @@ int settledLiveCount() {
 TEST_F(MatchTest, TeardownWhileTheComputerComputesReleasesEverything) {
   Director::instance().runWithScene(bg::Scene::create());
   const int before = settledLiveCount();
-  startMatch(1, 3);
+  startMatch(kPlayVsComputer, 3);
   openWith(2, 5);  // the computer begins
   ASSERT_TRUE(tap(Tap::DialogOk));
   ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
@@ -38,13 +40,13 @@ TEST_F(MatchTest, LeavingWhileTheComputerComputesWaitsForItBeforeTheNextMatch) {
     ++leaves;
     Director::instance().replaceScene(BoardLayer::createScene());
   });
-  startMatch(1, 3);
+  startMatch(kPlayVsComputer, 3);
   openWith(2, 5);
   ASSERT_TRUE(tap(Tap::DialogOk));
   ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
   ASSERT_TRUE(tap(Tap::PauseButton));
   ASSERT_TRUE(tap(Tap::PauseItem, 2));  // menu: the forfeit question
-  ASSERT_EQ(layer_->dlgKind(), 6);
+  ASSERT_EQ(layer_->dlgKind(), kForfeit);
   ASSERT_TRUE(tap(Tap::DialogYes));
   EXPECT_TRUE(layer_->leaving());
   EXPECT_FALSE(probe().aiPending());
@@ -53,21 +55,21 @@ TEST_F(MatchTest, LeavingWhileTheComputerComputesWaitsForItBeforeTheNextMatch) {
   // The next match set up its own game on a quiet rules state.
   auto* next = static_cast<BoardLayer*>(Director::instance().getRunningScene()->getChildren()[0]);
   EXPECT_NE(next, layer_);
-  EXPECT_EQ(next->dlgKind(), 1);
+  EXPECT_EQ(next->dlgKind(), kFirstPlayer);
   EXPECT_EQ(g_cBoard[1], int8_t(ex_cPlayer1 | 2));
 }
 
 TEST_F(MatchTest, RestartWhileTheComputerComputesDropsItsAnswer) {
-  startMatch(1, 3);
+  startMatch(kPlayVsComputer, 3);
   openWith(2, 5);  // the computer begins
   ASSERT_TRUE(tap(Tap::DialogOk));
   ASSERT_TRUE(tickUntil([&] { return probe().aiPending(); }, 15));
   ASSERT_TRUE(tap(Tap::PauseButton));
   ASSERT_TRUE(tap(Tap::PauseItem, 3));  // retry: the forfeit-and-restart question
-  ASSERT_EQ(layer_->dlgKind(), 7);
+  ASSERT_EQ(layer_->dlgKind(), kForfeitRestart);
   ASSERT_TRUE(tap(Tap::DialogYes));
   EXPECT_FALSE(probe().aiPending());
-  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(layer_->gameState(), kOpeningRoll);
   EXPECT_EQ(B_Get_currentPlayer(), 0);
   EXPECT_EQ(g_cBoard[1], int8_t(ex_cPlayer1 | 2));
   // The old turn's answer is never replayed; the new game's computer still moves.
@@ -111,14 +113,14 @@ TEST_F(MatchTest, RestartWhileACheckerMovesStartsACleanGame) {
   ASSERT_TRUE(layer_->animating());
   ASSERT_TRUE(tap(Tap::PauseButton));
   ASSERT_TRUE(tap(Tap::PauseItem, 3));  // retry: the forfeit-and-restart question
-  ASSERT_EQ(layer_->dlgKind(), 7);
+  ASSERT_EQ(layer_->dlgKind(), kForfeitRestart);
   ASSERT_TRUE(tap(Tap::DialogYes));
   const size_t before = traced("sound").size();
   ticks(8);
   // The old checker's landing does not run in the new game's opening.
   const std::vector<std::string> sounds = traced("sound");
   for (size_t i = before; i < sounds.size(); ++i) EXPECT_NE(sounds[i], "snd/move.ogg");
-  EXPECT_EQ(layer_->gameState(), 0);
+  EXPECT_EQ(layer_->gameState(), kOpeningRoll);
   EXPECT_EQ(B_Get_currentPlayer(), 0);
   EXPECT_EQ(g_cBoard[1], int8_t(kBlack | 2));
   EXPECT_FALSE(onScreen(Tap::PointButton, 1));

@@ -15,6 +15,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using namespace bg;
 using Tap = BoardLayer::Tap;
 
@@ -69,8 +71,8 @@ void MatchTest::startMatch(int playType, int level, uint32_t seed) {
   game_seed(seed);
   layer_ = match_env::runMatch();
   ASSERT_NE(layer_, nullptr);
-  ASSERT_EQ(layer_->dlgKind(), 1);
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 20));
+  ASSERT_EQ(layer_->dlgKind(), kFirstPlayer);
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog; }, 20));
 }
 
 void MatchTest::frames(int n) { match_env::frames(n); }
@@ -98,26 +100,26 @@ void MatchTest::backKey() { match_env::backKey(); }
 
 bool MatchTest::playerAct() {
   BoardLayer& l = *layer_;
-  if (l.gameState() == 2) return false;
-  if (l.dlgKind() == 2 && tap(Tap::DialogOk)) return true;
+  if (l.gameState() == kGameOver) return false;
+  if (l.dlgKind() == kWhoBegins && tap(Tap::DialogOk)) return true;
   // The second opening die may be rolled while the first still shows.
-  if (l.dlgKind() == 0 && (!l.animating() || l.gameState() == 0) && act()) return true;
+  if (l.dlgKind() == kNoDialog && (!l.animating() || l.gameState() == kOpeningRoll) && act()) return true;
   ticks(1);
   return false;
 }
 
 bool MatchTest::act() {
   const BoardLayer& l = *layer_;
-  const bool twoPlayers = ex_cPlayType == 2;
+  const bool twoPlayers = ex_cPlayType == kPlayTwoOnDevice;
   const bool p1 = B_Get_currentPlayer() == ex_cPlayer1;
-  if (probe().touchOn() && l.gameState() == 0) {
-    if (!twoPlayers) return l.turnStep() == 1 && tap(Tap::Dice1);
+  if (probe().touchOn() && l.gameState() == kOpeningRoll) {
+    if (!twoPlayers) return l.turnStep() == kWaitingForRoll && tap(Tap::Dice1);
     if (!probe().firstRolled(0)) return tap(Tap::Dice1);
     if (!probe().firstRolled(1)) return tap(Tap::Dice2);
   }
-  if (probe().touchOn() && l.gameState() == 1 && l.turnStep() == 1)
+  if (probe().touchOn() && l.gameState() == kPlaying && l.turnStep() == kWaitingForRoll)
     return p1 ? tap(Tap::Dice1) : twoPlayers && tap(Tap::Dice2);
-  if (l.gameState() != 1 || l.turnStep() != 0 || !(p1 || twoPlayers)) return false;
+  if (l.gameState() != kPlaying || l.turnStep() != kMoving || !(p1 || twoPlayers)) return false;
   if (l.selectLoc() == -1) {
     for (int loc = 1; loc <= 24; ++loc)
       if (tap(Tap::PointButton, loc)) return true;
@@ -130,7 +132,7 @@ bool MatchTest::act() {
 
 bool MatchTest::playToEnd(int limitTicks) {
   const double end = Director::instance().totalTime() + 0.1 * limitTicks;
-  while (layer_->gameState() != 2) {
+  while (layer_->gameState() != kGameOver) {
     if (Director::instance().totalTime() > end) return false;
     playerAct();
   }
@@ -139,13 +141,13 @@ bool MatchTest::playToEnd(int limitTicks) {
 
 void MatchTest::openWith(int8_t p1Die, int8_t p2Die) {
   // The opening dice are read when both roll animations end.
-  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->turnStep() == 1; }, 30));
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->turnStep() == kWaitingForRoll; }, 30));
   ASSERT_TRUE(tap(Tap::Dice1));
-  if (ex_cPlayType == 2) {
+  if (ex_cPlayType == kPlayTwoOnDevice) {
     ASSERT_TRUE(tap(Tap::Dice2));
   }
   probe().setOpeningDice(p1Die, p2Die);
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 40));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 40));
 }
 
 void MatchTest::playerOneToMove(int playType, const std::vector<int8_t>& board, int8_t a, int8_t b,
@@ -156,7 +158,7 @@ void MatchTest::playerOneToMove(int playType, const std::vector<int8_t>& board, 
   ASSERT_EQ(B_Get_currentPlayer(), ex_cPlayer1);
   probe().setPosition(board.data());
   probe().setDice(a, b, c, d);
-  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0 || layer_->dlgKind() != 0; }, 20));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kMoving || layer_->dlgKind() != kNoDialog; }, 20));
 }
 
 void MatchTest::screenshot(const std::string& name) { match_env::screenshot("match", name); }

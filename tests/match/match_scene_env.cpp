@@ -40,7 +40,7 @@ std::string open(const char* prefix, bool pictures) {
   ex_nPlayer1Lose = 0;
   setTextLanguage("en");
   BoardLayer::setLeaveHandler([] {});
-  EXPECT_TRUE(Director::instance().openOffscreen(800, 480));
+  EXPECT_TRUE(Director::instance().open(bg::WindowOptions::offscreenSurface(800, 480)));
   if (!pictures) Director::instance().setRenderer(std::make_unique<NullRenderer>());
   setHostCallRecording(true);
   return tmpl;

@@ -11,6 +11,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 using bg::Vec2;
 
@@ -82,11 +84,11 @@ TEST_F(MatchTest, TurnWithoutALegalMoveShowsTheNoticeAndPasses) {
   playerOneToMove(2, boardOf({{0, 1}, {12, 14}, {1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2},
                               {6, -2}, {24, -3}}),
                   3, 5);
-  EXPECT_EQ(layer_->dlgKind(), 3);
+  EXPECT_EQ(layer_->dlgKind(), kNoMoreMoves);
   EXPECT_FALSE(onScreen(Tap::BarButton));
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 12));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog; }, 12));
   EXPECT_EQ(B_Get_currentPlayer(), ex_cPlayer2);
-  EXPECT_EQ(layer_->turnStep(), 1);
+  EXPECT_EQ(layer_->turnStep(), kWaitingForRoll);
   EXPECT_TRUE(traced("move").empty());
 }
 
@@ -193,10 +195,10 @@ TEST_F(MatchTest, DieThatCannotBePlayedAfterAMoveShowsTheNoticeWithoutUndo) {
   EXPECT_FALSE(onScreen(Tap::Marker, 7));
   ASSERT_TRUE(tap(Tap::Marker, 6));
   ASSERT_TRUE(tickUntil([&] { return !layer_->animating(); }, 20));
-  EXPECT_EQ(layer_->dlgKind(), 3);
+  EXPECT_EQ(layer_->dlgKind(), kNoMoreMoves);
   EXPECT_FALSE(probe().undoOffered());
   EXPECT_NE(probe().die(1)->getColor(), probe().diceColour());  // the 5, used
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 12));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog; }, 12));
   EXPECT_EQ(B_Get_currentPlayer(), ex_cPlayer2);
 }
 

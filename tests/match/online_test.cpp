@@ -10,6 +10,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 
 namespace {
@@ -34,14 +36,14 @@ class OnlineTest : public MatchTest {
   // An online match where the opponent won the opening (its 5 against our 2)
   // and is now to move with those two dice.
   void opponentToMove() {
-    startMatch(3);
+    startMatch(kPlayOnline);
     ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
     ASSERT_TRUE(tap(Tap::Dice1));
     probe().setOpeningDice(2, 1);
     send({GOO_FIRST, 5, 2, 0, 0});
-    ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 40));
-    ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 0; }, 40));  // closes by itself
-    ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0; }, 20));
+    ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 40));
+    ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog; }, 40));  // closes by itself
+    ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kMoving; }, 20));
     ASSERT_EQ(B_Get_currentPlayer(), ex_cPlayer2);
   }
   // The opponent plays its opening move; then player 1 taps its dice.
@@ -49,7 +51,7 @@ class OnlineTest : public MatchTest {
     opponentToMove();
     send({GOO_MOVE, 1, 2, 12, 5});
     ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 40));
-    ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 1 && layer_->tick() >= 10; }, 20));
+    ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kWaitingForRoll && layer_->tick() >= 10; }, 20));
     ASSERT_TRUE(tap(Tap::Dice1));
   }
   void expectStartPosition() {
@@ -75,7 +77,7 @@ TEST_F(OnlineTest, OpponentsRecordIsReplayedMirrored) {
 TEST_F(OnlineTest, RecordWithAMarkerReplaysItsMovesThenShowsTheNotice) {
   opponentToMove();
   send({GOO_MOVE, 1, 2, MOVE_NONE, 0});
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 3; }, 20));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoMoreMoves; }, 20));
   EXPECT_EQ(traced("move"), std::vector<std::string>{"24 22"});
   ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 20));
 }
@@ -117,8 +119,8 @@ TEST_F(OnlineTest, OpponentLeavingDuringPlayCountsAWin) {
   send({GOO_LEFT});
   ticks(2);
   EXPECT_EQ(ex_nPlayer1Win, 1);
-  EXPECT_EQ(layer_->dlgKind(), 8);
-  EXPECT_EQ(layer_->gameState(), 2);
+  EXPECT_EQ(layer_->dlgKind(), kOpponentLeft);
+  EXPECT_EQ(layer_->gameState(), kGameOver);
 }
 
 namespace {
@@ -131,7 +133,7 @@ std::vector<bg::HostCallRecord> callsTo(const std::string& name) {
 }  // namespace
 
 TEST_F(OnlineTest, UntouchedOpeningCountsDownAndRollsAfterSevenSeconds) {
-  startMatch(3);
+  startMatch(kPlayOnline);
   // Invitation at tick 10 of the waiting turn, countdown 5..1, the roll at tick 70.
   ASSERT_TRUE(tickUntil([&] { return layer_->tick() == 10 && onScreen(Tap::Dice1); }, 20));
   EXPECT_TRUE(callsTo("doFirstSelect").empty());
@@ -166,12 +168,12 @@ TEST_F(OnlineTest, LocalTurnIsSentAsDiceThenTheMoveRecord) {
 
 TEST_F(OnlineTest, MoveTimeRunningOutLosesTheGame) {
   playerOneRollsAfterTheOpponentsFirstMove();
-  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == 0; }, 30));
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 5; }, 420));
+  ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kMoving; }, 30));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kTimeOut; }, 420));
   const auto moves = callsTo("doMove");
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].args[0].bytes, std::vector<int8_t>{MOVE_TIMEOUT});
-  EXPECT_EQ(layer_->gameState(), 2);
+  EXPECT_EQ(layer_->gameState(), kGameOver);
   ASSERT_TRUE(tickUntil([&] { return !traced("result").empty(); }, 60));
   EXPECT_EQ(traced("result").back(), "lose");
   // A result window left alone online leaves the match 6.1 s after it appeared.
@@ -185,7 +187,7 @@ TEST_F(OnlineTest, UnansweredRestartRequestLeavesTheMatch) {
   opponentToMove();
   send({GOO_RETRY});
   ticks(2);
-  EXPECT_EQ(layer_->dlgKind(), 11);
+  EXPECT_EQ(layer_->dlgKind(), kRestartRequest);
   EXPECT_EQ(ex_nPlayer1Win, 1);  // the opponent gave the game up
   ticks(58);
   EXPECT_FALSE(layer_->leaving());
@@ -202,6 +204,6 @@ TEST_F(OnlineTest, EachReturnToTheForegroundDuringPlayCountsALoss) {
     EXPECT_EQ(ex_nPlayer1Lose, back);
     EXPECT_EQ(callsTo("doPlayResult").size(), size_t(back));
   }
-  EXPECT_EQ(layer_->gameState(), 1);  // the game itself goes on
+  EXPECT_EQ(layer_->gameState(), kPlaying);  // the game itself goes on
   EXPECT_FALSE(onScreen(Tap::PauseItem, 4));
 }

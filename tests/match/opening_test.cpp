@@ -5,6 +5,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using Tap = BoardLayer::Tap;
 
 struct ComputerTie {
@@ -17,7 +19,7 @@ class OpeningTieAgainstComputer : public MatchTest, public ::testing::WithParamI
 
 TEST_P(OpeningTieAgainstComputer, ComputerDieIsMovedOffTheTie) {
   const ComputerTie c = GetParam();
-  startMatch(1);
+  startMatch(kPlayVsComputer);
   openWith(c.both, c.both);
   EXPECT_EQ(layer_->dice()[0], c.both);
   EXPECT_EQ(layer_->dice()[1], c.computerGets);
@@ -56,12 +58,12 @@ TEST_P(OpeningTieTwoPlayers, SecondRollIsChangedAndTheHigherBegins) {
   const LocalTie t = GetParam();
   const uint32_t seed = seedForTie(t.value);
   ASSERT_NE(seed, 0u);
-  startMatch(2, 1, seed);
-  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->turnStep() == 1; }, 30));
+  startMatch(kPlayTwoOnDevice, 1, seed);
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->turnStep() == kWaitingForRoll; }, 30));
   game_seed(seed);  // the two taps now roll the tied pair
   ASSERT_TRUE(tap(t.player1First ? Tap::Dice1 : Tap::Dice2));
   ASSERT_TRUE(tap(t.player1First ? Tap::Dice2 : Tap::Dice1));
-  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == 2; }, 40));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 40));
   const int8_t p1 = layer_->dice()[0], p2 = layer_->dice()[1];
   const int8_t first = t.player1First ? p1 : p2;
   const int8_t second = t.player1First ? p2 : p1;
@@ -73,8 +75,8 @@ TEST_P(OpeningTieTwoPlayers, SecondRollIsChangedAndTheHigherBegins) {
   EXPECT_EQ(B_Get_currentPlayer(), p1 > p2 ? ex_cPlayer1 : ex_cPlayer2);
   // OK starts play with the winner's dice in front of the winner.
   ASSERT_TRUE(tap(Tap::DialogOk));
-  EXPECT_EQ(layer_->gameState(), 1);
-  EXPECT_EQ(layer_->turnStep(), 3);
+  EXPECT_EQ(layer_->gameState(), kPlaying);
+  EXPECT_EQ(layer_->turnStep(), kDiceSettled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ties, OpeningTieTwoPlayers,

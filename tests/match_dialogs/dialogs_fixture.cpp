@@ -16,6 +16,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 using namespace bg;
 
 // --- probe ---
@@ -84,25 +86,25 @@ void DialogsTest::startMatch(int playType) {
   ex_cPlayType = static_cast<uint8_t>(playType);
   layer_ = match_env::runMatch();
   ASSERT_NE(layer_, nullptr);
-  ASSERT_EQ(layer_->dlgKind(), 1);
+  ASSERT_EQ(layer_->dlgKind(), kFirstPlayer);
   ticks(11);
-  ASSERT_EQ(layer_->dlgKind(), 0);
+  ASSERT_EQ(layer_->dlgKind(), kNoDialog);
 }
 
 void DialogsTest::rollOpening() {
   ticks(11);  // the dice invite a roll
   tapAt(layer_->centre(215, -37));
-  if (ex_cPlayType == 2) tapAt(layer_->centre(-145, -37));
-  for (int i = 0; i < 40 && layer_->dlgKind() != 2; ++i) ticks(1);
-  ASSERT_EQ(layer_->dlgKind(), 2);
+  if (ex_cPlayType == kPlayTwoOnDevice) tapAt(layer_->centre(-145, -37));
+  for (int i = 0; i < 40 && layer_->dlgKind() != kWhoBegins; ++i) ticks(1);
+  ASSERT_EQ(layer_->dlgKind(), kWhoBegins);
 }
 
 void DialogsTest::beginWithPlayer1(int8_t a, int8_t b) {
   B_Set_first(ex_cPlayer1);
   probe().setDice(a, b);
   tap(probe().okItem());
-  ASSERT_EQ(layer_->dlgKind(), 0);
-  ASSERT_EQ(layer_->gameState(), 1);
+  ASSERT_EQ(layer_->dlgKind(), kNoDialog);
+  ASSERT_EQ(layer_->gameState(), kPlaying);
 }
 
 void DialogsTest::finishWithPlayer1(const int8_t board[28]) {
@@ -114,8 +116,8 @@ void DialogsTest::finishWithPlayer1(const int8_t board[28]) {
   tap(probe().pointButton(24));
   ASSERT_TRUE(probe().trayMarker(kMeTray)->isVisible());
   tap(probe().trayMarker(kMeTray));
-  for (int i = 0; i < 40 && layer_->gameState() != 2; ++i) ticks(1);
-  ASSERT_EQ(layer_->gameState(), 2);
+  for (int i = 0; i < 40 && layer_->gameState() != kGameOver; ++i) ticks(1);
+  ASSERT_EQ(layer_->gameState(), kGameOver);
   ticks(16);
   ASSERT_TRUE(probe().resultBoard()->isVisible());
 }

@@ -11,6 +11,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 namespace {
 
 constexpr const char* kTags[9] = {"ko", "en", "ja", "zh-tw", "es", "ru", "pt", "fr", "de"};
@@ -51,7 +53,7 @@ void expectInside(const bg::Node* window, const bg::Label* label, const std::str
 }
 
 TEST_F(DialogsPicturesTest, EveryTextFitsItsWindowInEveryLanguage) {
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   DialogsProbe p = probe();
   for (int lang = 0; lang < 9; ++lang) {
     ex_cLanguage = static_cast<uint8_t>(lang);

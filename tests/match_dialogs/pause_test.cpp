@@ -6,10 +6,12 @@
 #include "platform/sprite.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 namespace {
 
 TEST_F(DialogsPicturesTest, SoundSwitchIsSavedAndTheMatchStandsStillWhilePaused) {
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   rollOpening();
   beginWithPlayer1(3, 1);
   DialogsProbe p = probe();
@@ -49,7 +51,7 @@ TEST_F(DialogsPicturesTest, SoundSwitchIsSavedAndTheMatchStandsStillWhilePaused)
 }
 
 TEST_F(DialogsTest, BackKeyOpensAndClosesThePausePopup) {
-  startMatch(1);
+  startMatch(kPlayVsComputer);
   DialogsProbe p = probe();
   // Before play begins the pause button is off, and so is the back key's popup.
   backKey();
@@ -57,7 +59,7 @@ TEST_F(DialogsTest, BackKeyOpensAndClosesThePausePopup) {
 
   rollOpening();
   backKey();  // the who-begins dialog ignores the key
-  EXPECT_EQ(layer_->dlgKind(), 2);
+  EXPECT_EQ(layer_->dlgKind(), kWhoBegins);
   EXPECT_FALSE(p.pauseMenu()->isVisible());
 
   beginWithPlayer1(4, 2);

@@ -10,6 +10,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 namespace {
 
 int adState(const std::vector<bg::HostCallRecord>& ads) {
@@ -20,7 +22,7 @@ class QuestionsTest : public DialogsTest {
  protected:
   // In play, pause popup open, then the question of the item (2 leave, 3 restart).
   void ask(int pauseTag) {
-    startMatch(2);
+    startMatch(kPlayTwoOnDevice);
     rollOpening();
     beginWithPlayer1(5, 2);
     tap(probe().pauseButton());
@@ -34,7 +36,7 @@ class QuestionsTest : public DialogsTest {
     EXPECT_EQ(probe().popBack()->getLocalZOrder(), 12);
   }
   void expectClosedBackOnPause() {
-    EXPECT_EQ(layer_->dlgKind(), 0);
+    EXPECT_EQ(layer_->dlgKind(), kNoDialog);
     EXPECT_FALSE(probe().dlgWindow()->isVisible());
     EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
     EXPECT_TRUE(probe().pauseMenu()->isVisible());
@@ -52,7 +54,7 @@ TEST_F(QuestionsTest, BackKeyAndNoCloseTheQuestionAndKeepThePopup) {
   EXPECT_EQ(layer_->tick(), tick);  // the wait behind the question is not restarted
 
   tap(probe().pauseItem(3));
-  ASSERT_EQ(layer_->dlgKind(), 7);
+  ASSERT_EQ(layer_->dlgKind(), kForfeitRestart);
   tap(probe().noItem());
   expectClosedBackOnPause();
 }
@@ -70,8 +72,8 @@ TEST_F(QuestionsTest, YesOnRestartStartsANewGame) {
   ask(3);
   tap(probe().yesItem());
   EXPECT_FALSE(layer_->leaving());
-  EXPECT_EQ(layer_->gameState(), 0);
-  EXPECT_EQ(layer_->dlgKind(), 1);  // the first-player notice of the new game
+  EXPECT_EQ(layer_->gameState(), kOpeningRoll);
+  EXPECT_EQ(layer_->dlgKind(), kFirstPlayer);  // the first-player notice of the new game
   EXPECT_FALSE(probe().pauseMenu()->isVisible());
   EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
   EXPECT_EQ(layer_->board()[1], static_cast<int8_t>(kBlack | 2));  // a fresh board
@@ -82,8 +84,8 @@ TEST_F(QuestionsTest, YesOnRestartStartsANewGame) {
 TEST_F(QuestionsTest, ANoticeClosesAnOpenQuestionFirst) {
   ask(2);
   const bg::Rect yes = probe().yesItem()->getWorldBoundingBox();
-  probe().viewDlg(3);
-  EXPECT_EQ(layer_->dlgKind(), 3);
+  probe().viewDlg(kNoMoreMoves);
+  EXPECT_EQ(layer_->dlgKind(), kNoMoreMoves);
   EXPECT_TRUE(probe().noticeWindow()->isVisible());
   EXPECT_FALSE(probe().dlgWindow()->isVisible());
   EXPECT_EQ(adState(calls("doMiddleAdView")), 0);
@@ -92,8 +94,8 @@ TEST_F(QuestionsTest, ANoticeClosesAnOpenQuestionFirst) {
   tapAt({yes.minX() + yes.size.width / 2, yes.minY() + yes.size.height / 2});
   EXPECT_FALSE(layer_->leaving());
   ticks(10);  // the notice ends the turn
-  EXPECT_EQ(layer_->dlgKind(), 0);
-  EXPECT_EQ(layer_->turnStep(), 1);
+  EXPECT_EQ(layer_->dlgKind(), kNoDialog);
+  EXPECT_EQ(layer_->turnStep(), kWaitingForRoll);
 }
 
 // Online, giving up during play is a loss reported at once; before play
@@ -103,12 +105,12 @@ TEST_F(DialogsTest, OnlineForfeitCountsALossOnlyDuringPlay) {
     SCOPED_TRACE(state);
     ex_nPlayer1Lose = 3;
     bg::clearRecordedHostCalls();
-    startMatch(3);
+    startMatch(kPlayOnline);
     probe().setGameState(state);
     probe().pauseBtnMenu()->setEnabled(true);
     tap(probe().pauseButton());
     tap(probe().pauseItem(2));
-    ASSERT_EQ(layer_->dlgKind(), 6);
+    ASSERT_EQ(layer_->dlgKind(), kForfeit);
     EXPECT_TRUE(calls("doMiddleAdView").empty());  // no advertising in online matches
     tap(probe().yesItem());
     EXPECT_TRUE(layer_->leaving());
@@ -129,7 +131,7 @@ TEST_F(DialogsTest, OnlinePanelShowsFlagsAndCappedWinCounts) {
   std::snprintf(ex_szPlayer2Flag, sizeof ex_szPlayer2Flag, "ZZ");
   ex_nPlayer1Win = 123456;
   ex_nPlayer2Win = 42;
-  startMatch(3);
+  startMatch(kPlayOnline);
   ASSERT_NE(probe().flag(1), nullptr);
   ASSERT_NE(probe().flag(2), nullptr);
   EXPECT_EQ(probe().scoreLabel(1)->getString(), "99999");

@@ -11,6 +11,8 @@
 #include "rules/rules.h"
 #include "settings/settings.h"
 
+using namespace match;
+
 namespace {
 
 using Flags = std::array<int, 6>;
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every path that ends a game calls gamedone_proc; a second call (a hit
 // checker's animation ending after the last move's) must not end it again.
 TEST_F(DialogsTest, ASecondEndOfTheGameDoesNotRestartTheWaitForTheResult) {
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   rollOpening();
   beginWithPlayer1(6, 5);
   probe().setPosition(endgameBoard({{5, 15}}).data());
@@ -94,13 +96,13 @@ TEST_F(DialogsTest, ASecondEndOfTheGameDoesNotRestartTheWaitForTheResult) {
   // Nor do the no-more-moves and time-out notices show over the result.
   for (int kind : {3, 5}) {
     probe().viewDlg(kind);
-    EXPECT_EQ(layer_->dlgKind(), 0);
+    EXPECT_EQ(layer_->dlgKind(), kNoDialog);
     EXPECT_FALSE(probe().noticeWindow()->isVisible());
   }
 }
 
 TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   const std::vector<int8_t> board = endgameBoard({{4, 15}});
   const int expected[] = {1, 5, 5};
   for (int game = 0; game < 3; ++game) {
@@ -112,7 +114,7 @@ TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
     tap(probe().resultItem(1));  // retry
     EXPECT_FALSE(probe().resultBoard()->isVisible());
     EXPECT_TRUE(probe().backKeyOn());
-    ASSERT_EQ(layer_->gameState(), 0);
+    ASSERT_EQ(layer_->gameState(), kOpeningRoll);
     ticks(11);  // the first-player notice
   }
 }
@@ -120,7 +122,7 @@ TEST_F(DialogsTest, ReviewPromptIsAskedAfterTheSecondWinOnly) {
 // In a two-player game the window shows whoever finished; player 1's flags
 // stay off when that was player 2.
 TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
-  startMatch(2);
+  startMatch(kPlayTwoOnDevice);
   probe().setHitCount(6);
   beginWithPlayer2OneCheckerFromHome();
   ticks(11);
@@ -135,7 +137,7 @@ TEST_F(DialogsTest, TwoPlayerWinOfPlayerTwoShowsWhiteAndSetsOnlyTheGameFlag) {
 }
 
 TEST_F(DialogsPicturesTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
-  startMatch(1);
+  startMatch(kPlayVsComputer);
   beginWithPlayer2OneCheckerFromHome();
   for (int i = 0; i < 100 && !probe().resultBoard()->isVisible(); ++i) ticks(1);
   ASSERT_TRUE(probe().resultBoard()->isVisible());
@@ -149,7 +151,7 @@ TEST_F(DialogsPicturesTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
 }
 
 TEST_F(DialogsPicturesTest, MenuButtonLeavesTheMatch) {
-  startMatch(1);
+  startMatch(kPlayVsComputer);
   finishWithPlayer1(endgameBoard({{5, 15}}).data());
   screenshot("result_win");
   tap(probe().resultItem(0));

@@ -66,7 +66,7 @@ TEST_F(EngineTest, ChildrenDrawInZOrderThenInTheOrderTheyWereAdded) {
 }
 
 TEST_F(EngineTest, ExactFitStretchesBothAxesOfAnotherWindowSize) {
-  ASSERT_TRUE(director.openOffscreen(1600, 600));  // 2x across, 1.25x up
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 600)));  // 2x across, 1.25x up
   auto* scene = bg::Scene::create();
   at(scene, "red.png", {400, 240}, 0);   // 40 x 20 -> 80 x 25 pixels
   at(scene, "green.png", {20, 10}, 0);   // lower-left corner

@@ -47,6 +47,10 @@ const std::string& assetDir() {
                                           0x00, 0x07, 0x50, 0xe4, 0x88, 0xfe, 0x07, 0x22, 0xa2, 0xff, 0x01, 0x00};
     std::ofstream(d + "/green.webp", std::ios::binary).write(reinterpret_cast<const char*>(kWebp), sizeof kWebp);
     std::ofstream(d + "/broken.png", std::ios::binary) << "not an image";
+    // One picture in three sets, told apart by colour; its 3x file has a size no set can have.
+    bg::backend::writePng(solid(40, 20, {255, 0, 0, 255}), d + "/sharp.png");
+    bg::backend::writePng(solid(80, 40, {0, 255, 0, 255}), d + "/sharp@2x.png");
+    bg::backend::writePng(solid(121, 60, {0, 0, 255, 255}), d + "/sharp@3x.png");
     return d;
   }();
   return dir;
@@ -62,7 +66,7 @@ std::string EngineTest::outDir() {
 
 void EngineTest::SetUp() {
   bg::files::setAssetRoot(assetDir());
-  ASSERT_TRUE(director.openOffscreen(800, 480));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(800, 480)));
   liveAtStart = bg::Object::liveCount();
 }
 

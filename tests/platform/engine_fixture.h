@@ -2,7 +2,8 @@
 // asset tree: solid 40 x 20 "red.png", "green.png", "blue.png", a 40 x 10
 // "sheet.png" of four 10 x 10 cells (red, green, blue, white), and a 48 x 48
 // "frame.png" with a dark border for nine-slice tests, a 4 x 2 green (0, 200, 0)
-// "green.webp", and "broken.png" that is no image.
+// "green.webp", "broken.png" that is no image, and "sharp.png" (40 x 20 red)
+// with "sharp@2x.png" (80 x 40 green) and a misfit "sharp@3x.png" (121 x 60 blue).
 #pragma once
 #include <gtest/gtest.h>
 

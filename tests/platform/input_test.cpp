@@ -240,7 +240,7 @@ TEST_F(InputTest, BackKeyReachesKeyListenersOnRelease) {
 }
 
 TEST_F(InputTest, WindowPixelsBecomeDesignCoordinates) {
-  ASSERT_TRUE(director.openOffscreen(1600, 960));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 960)));
   listen(screen, "screen", true, true);
   director.queueWindowTouch(bg::TouchPhase::Began, {400, 960});
   director.queueWindowTouch(bg::TouchPhase::Ended, {1600, 480});

@@ -57,7 +57,7 @@ TEST_F(LabelTest, EveryLanguageRendersRealGlyphs) {
     EXPECT_LT(lit, int(size.width * size.height * 0.6f));
   }
   // All nine at twice the design size, for people to look at.
-  ASSERT_TRUE(director.openOffscreen(1600, 960));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 960)));
   auto* sheet = bg::Scene::create();
   float y = 450;
   for (const Text& t : kTexts) {
@@ -97,7 +97,7 @@ TEST_F(LabelTest, BoxWrapsAndAlignsAndTextFollowsThePixelScale) {
 
   float width = one->getContentSize().width;
   int texture = one->texture()->width();
-  ASSERT_TRUE(director.openOffscreen(1600, 960));
+  ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 960)));
   director.step();  // redrawn at 2x
   EXPECT_NEAR(one->texture()->width(), 2 * texture, 4);
   EXPECT_NEAR(one->getContentSize().width, width, 2) << "same size in design units";

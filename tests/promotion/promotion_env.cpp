@@ -45,12 +45,13 @@ Env::Env(bool https) {
   std::error_code ec;
   for (const auto& f : std::filesystem::directory_iterator(std::string(BG_SAMPLE_CDN_DIR) + "/moregame/img", ec)) {
     const std::string name = f.path().filename().string();
-    std::string bytes;
-    if (name.rfind("icon_", 0) == 0 && f.path().extension() == ".webp" && bg::files::readFile(f.path(), bytes))
+    std::string bytes, why;
+    if (name.rfind("icon_", 0) == 0 && f.path().extension() == ".webp" &&
+        bg::files::readFile(f.path(), bytes, MoreManager::kMaxImageBytes, why))
       iconBytes_.push_back(bytes);
   }
   EXPECT_FALSE(iconBytes_.empty());
-  EXPECT_TRUE(bg::Director::instance().openOffscreen(800, 480));
+  EXPECT_TRUE(bg::Director::instance().open(bg::WindowOptions::offscreenSurface(800, 480)));
   bg::setHostCallRecording(true);
   MoreManager::closeInstance();
 }

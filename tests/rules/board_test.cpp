@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "position.h"
@@ -63,27 +65,38 @@ TEST(Board, RearmostCells) {
 }
 
 TEST(BoardCheck, RejectsWhatTheEncodingCannotHold) {
-  struct Case {
+  using Edit = std::function<void(int8_t*)>;
+  auto set = [](int cell, int value) -> Edit { return [=](int8_t* b) { b[cell] = static_cast<int8_t>(value); }; };
+  const struct {
     const char* name;
-    int cell;
-    int value;
+    Edit edit;
     bool valid;
+  } cases[] = {
+      {"start position", [](int8_t*) {}, true},
+      {"mixed point", set(5, 0x61), false},
+      {"colour without count", set(5, 0x20), false},
+      {"unknown colour", set(5, 0x11), false},
+      {"negative bar", set(kMeBar, -1), false},
+      {"bar over 15", set(kYouBar, 16), false},
+      {"sixteenth checker", set(5, 0x21), false},
+      {"opponent blot on a free point", set(5, 0x41), false},
+      {"fourteen checkers", set(1, 0x21), false},
+      {"one borne off", [](int8_t* b) { b[1] = 0x21, b[kMeTray] = 1; }, true},
+      {"empty board", [](int8_t* b) { std::memset(b, 0, kBoardCells); }, false},
+      {"both borne off", [](int8_t* b) { std::memset(b, 0, kBoardCells), b[kMeTray] = b[kYouTray] = 15; }, false},
+      {"first side borne off",
+       [](int8_t* b) {
+         for (int p = 1; p <= 24; ++p)
+           if (b[p] & kBlack) b[p] = 0;
+         b[kMeTray] = 15;
+       },
+       true},
   };
-  const Case cases[] = {
-      {"start position", 0, 0, true},
-      {"mixed point", 5, 0x61, false},
-      {"colour without count", 5, 0x20, false},
-      {"unknown colour", 5, 0x11, false},
-      {"negative bar", kMeBar, -1, false},
-      {"bar over 15", kYouBar, 16, false},
-      {"sixteenth checker", 5, 0x21, false},
-      {"opponent blot on a free point", 5, 0x41, false},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     B_Init_ready(kBlack, kWhite);
     int8_t board[kBoardCells];
     B_Get_Board(board);
-    if (c.value != 0 || c.cell != 0) board[c.cell] = static_cast<int8_t>(c.value);
+    c.edit(board);
     EXPECT_EQ(c.valid, board_error(board, kBlack, kWhite) == nullptr) << c.name;
   }
 }

@@ -51,20 +51,24 @@ const PutlocCase kPutlocCases[] = {
     {"negative source", {{1, 1}}, {{20, 2}}, false, {3, 1, 0, 0}, -1, {}},
 };
 
-TEST(FindPutloc, EntriesPerPosition) {
-  for (const PutlocCase& c : kPutlocCases) {
-    set_position(c.first, c.second, c.firstToMove, c.dice);
-    const RulesState before = RulesState::now();
-    int8_t out[10];
-    std::memset(out, 0x7F, sizeof out);
-    const int n = B_Find_putloc(static_cast<int8_t>(c.source), out);
-    EXPECT_EQ(c.expected, path_entries(out, n)) << c.name;
-    EXPECT_EQ(before, RulesState::now()) << c.name << ": trial moves not taken back";
-    if (n == 0) {
-      for (int8_t b : out) EXPECT_EQ(0x7F, b) << c.name << ": buffer written without entries";
-    }
+class PutlocRow : public ::testing::TestWithParam<PutlocCase> {};
+void PrintTo(const PutlocCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(PutlocRow, Entries) {
+  const PutlocCase& c = GetParam();
+  set_position(c.first, c.second, c.firstToMove, c.dice);
+  const RulesState before = RulesState::now();
+  int8_t out[10];
+  std::memset(out, 0x7F, sizeof out);
+  const int n = B_Find_putloc(static_cast<int8_t>(c.source), out);
+  EXPECT_EQ(c.expected, path_entries(out, n));
+  EXPECT_EQ(before, RulesState::now()) << "trial moves not taken back";
+  if (n == 0) {
+    for (int8_t b : out) EXPECT_EQ(0x7F, b) << "buffer written without entries";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FindPutloc, PutlocRow, ::testing::ValuesIn(kPutlocCases), RowName());
 
 TEST(FindPutloc, StartPositionBytes) {
   B_Init_ready(kBlack, kWhite);
@@ -125,25 +129,29 @@ const AllmoveCase kAllmoveCases[] = {
     {"no dice left", {{10, 1}}, {{3, 1}}, true, {0, 0, 0, 0}, {}},
 };
 
-TEST(FindAllmove, MarkedCells) {
-  for (const AllmoveCase& c : kAllmoveCases) {
-    set_position(c.first, c.second, c.firstToMove, c.dice);
-    std::memset(g_cMoveFirst, 1, sizeof g_cMoveFirst);
-    int8_t out[kBoardCells];
-    std::memset(out, 0x7F, sizeof out);
-    const int found = B_Find_allmove(out);
-    std::vector<int> marked;
-    for (int i = 0; i < kBoardCells; ++i) {
-      if (found && out[i]) marked.push_back(i);
-      EXPECT_EQ(found ? out[i] : 0, g_cMoveFirst[i]) << c.name << " cell " << i;
-    }
-    EXPECT_EQ(c.marked, marked) << c.name;
-    EXPECT_EQ(!c.marked.empty(), found == 1) << c.name;
-    if (!found) {
-      EXPECT_EQ(0x7F, out[0]) << c.name << ": buffer written without a move";
-    }
+class AllmoveRow : public ::testing::TestWithParam<AllmoveCase> {};
+void PrintTo(const AllmoveCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(AllmoveRow, MarkedCells) {
+  const AllmoveCase& c = GetParam();
+  set_position(c.first, c.second, c.firstToMove, c.dice);
+  std::memset(g_cMoveFirst, 1, sizeof g_cMoveFirst);
+  int8_t out[kBoardCells];
+  std::memset(out, 0x7F, sizeof out);
+  const int found = B_Find_allmove(out);
+  std::vector<int> marked;
+  for (int i = 0; i < kBoardCells; ++i) {
+    if (found && out[i]) marked.push_back(i);
+    EXPECT_EQ(found ? out[i] : 0, g_cMoveFirst[i]) << "cell " << i;
+  }
+  EXPECT_EQ(c.marked, marked);
+  EXPECT_EQ(!c.marked.empty(), found == 1);
+  if (!found) {
+    EXPECT_EQ(0x7F, out[0]) << "buffer written without a move";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FindAllmove, AllmoveRow, ::testing::ValuesIn(kAllmoveCases), RowName());
 
 TEST(FindAllmove, StartPosition) {
   B_Init_ready(kBlack, kWhite);

@@ -3,12 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "rules/random.h"
 #include "rules/rules.h"
 #include "rules/turns.h"
+
+// A row's description as a test name: letters and digits, the rest as single underscores.
+inline std::string row_name(const char* description) {
+  std::string name;
+  for (const char* p = description; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+
+// Names each row of a table of cases (structs with a `name`) after its description.
+struct RowName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return row_name(info.param.name);
+  }
+};
 
 // A stack of checkers: a cell (1-24 point, or kMeBar / kYouBar) and how many.
 struct Stack {

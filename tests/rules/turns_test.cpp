@@ -157,50 +157,53 @@ std::set<Board> listed_boards() {
   return boards;
 }
 
-TEST(Turns, DistinctFinalBoardsMatchBruteForce) {
-  for (const PerftCase& c : kPerft) {
-    set_perft_position(c);
-    Board start;
-    std::memcpy(start.data(), g_cBoard, kBoardCells);
-    std::vector<int> dice;
-    for (int8_t d : c.dice) {
-      if (d) dice.push_back(d);
-    }
-    std::sort(dice.begin(), dice.end());
-    const std::set<Board> expected = BruteForce(c.firstToMove, kBlack, kWhite).finals(start, dice);
+class PerftRow : public ::testing::TestWithParam<PerftCase> {};
+void PrintTo(const PerftCase& c, std::ostream* os) { *os << c.name; }
 
-    const RulesState before = RulesState::now();
-    list_turns(*g_list);
-    EXPECT_EQ(before, RulesState::now()) << c.name << ": globals changed";
-    EXPECT_FALSE(g_list->overflow);
-    const std::set<Board> found = listed_boards();
-    EXPECT_EQ(static_cast<size_t>(g_list->count), found.size()) << c.name << ": a board listed twice";
-    EXPECT_EQ(expected, found) << c.name;
-    EXPECT_EQ(c.turns, g_list->count) << c.name;
+TEST_P(PerftRow, DistinctFinalBoardsMatchBruteForce) {
+  const PerftCase& c = GetParam();
+  set_perft_position(c);
+  Board start;
+  std::memcpy(start.data(), g_cBoard, kBoardCells);
+  std::vector<int> dice;
+  for (int8_t d : c.dice) {
+    if (d) dice.push_back(d);
   }
+  std::sort(dice.begin(), dice.end());
+  const std::set<Board> expected = BruteForce(c.firstToMove, kBlack, kWhite).finals(start, dice);
+
+  const RulesState before = RulesState::now();
+  list_turns(*g_list);
+  EXPECT_EQ(before, RulesState::now()) << c.name << ": globals changed";
+  EXPECT_FALSE(g_list->overflow);
+  const std::set<Board> found = listed_boards();
+  EXPECT_EQ(static_cast<size_t>(g_list->count), found.size()) << c.name << ": a board listed twice";
+  EXPECT_EQ(expected, found) << c.name;
+  EXPECT_EQ(c.turns, g_list->count) << c.name;
 }
 
 // Each turn's steps, replayed through B_Set_move, reach its board.
-TEST(Turns, StepsReplayToTheirBoard) {
-  for (const PerftCase& c : kPerft) {
-    set_perft_position(c);
-    list_turns(*g_list);
-    const RulesState start = RulesState::now();
-    const bool first = c.firstToMove;
-    for (int i = 0; i < g_list->count; ++i) {
-      const Turn& t = g_list->turns[i];
-      for (int s = 0; s < t.stepCount; ++s) {
-        EXPECT_EQ(t.steps[s].hit, B_Set_move(t.steps[s].source, step_destination(t.steps[s], first))) << c.name;
-      }
-      EXPECT_EQ(0, std::memcmp(t.board, g_cBoard, kBoardCells)) << c.name << " turn " << i;
-      int8_t mask[kBoardCells];
-      EXPECT_EQ(0, B_Find_allmove(mask)) << c.name << ": turn " << i << " is not complete";
-      B_Set_Board(start.board.data());
-      std::memcpy(g_cDice, start.dice.data(), 4);
-      g_nUndoCnt = 0;
+TEST_P(PerftRow, StepsReplayToTheirBoard) {
+  const PerftCase& c = GetParam();
+  set_perft_position(c);
+  list_turns(*g_list);
+  const RulesState start = RulesState::now();
+  const bool first = c.firstToMove;
+  for (int i = 0; i < g_list->count; ++i) {
+    const Turn& t = g_list->turns[i];
+    for (int s = 0; s < t.stepCount; ++s) {
+      EXPECT_EQ(t.steps[s].hit, B_Set_move(t.steps[s].source, step_destination(t.steps[s], first))) << c.name;
     }
+    EXPECT_EQ(0, std::memcmp(t.board, g_cBoard, kBoardCells)) << c.name << " turn " << i;
+    int8_t mask[kBoardCells];
+    EXPECT_EQ(0, B_Find_allmove(mask)) << c.name << ": turn " << i << " is not complete";
+    B_Set_Board(start.board.data());
+    std::memcpy(g_cDice, start.dice.data(), 4);
+    g_nUndoCnt = 0;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Turns, PerftRow, ::testing::ValuesIn(kPerft), RowName());
 
 // Every roll from the current position: the enumerator's boards against the brute force.
 void expect_every_roll_matches_brute_force(int game, int turn) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <pwd.h>
 
 #include "fixtures.h"
 
@@ -55,6 +60,93 @@ TEST(FilesTest, WritableDirFollowsXdgAndIsCreated) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/own"));
 }
 
+// Without HOME or XDG_DATA_HOME the home folder comes from the user database,
+// never from a folder other users can write to.
+TEST(FilesTest, WritableDirWithoutHomeUsesTheUserDatabase) {
+  EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+  xdg.set(nullptr);
+  home.set(nullptr);
+  const passwd* me = ::getpwuid(::getuid());
+  if (!me || !me->pw_dir || me->pw_dir[0] != '/') GTEST_SKIP() << "no home folder in the user database";
+  ScratchDir dir;
+  files::setWritableDir("");
+  const std::string dataDir = files::writableDir();
+  files::setWritableDir(dir.path());  // nothing else writes into the real home
+  EXPECT_EQ(dataDir, std::string(me->pw_dir) + (std::string(me->pw_dir).back() == '/' ? "" : "/") +
+                         ".local/share/backgammon/");
+}
+
+TEST(FilesTest, ReadFileTakesOnlyRegularFilesUpToTheCap) {
+  ScratchDir dir;
+  bg::test::writeBytes(dir.file("ten"), "0123456789");
+  bg::test::writeBytes(dir.file("empty"), "");
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+  std::filesystem::create_symlink(dir.file("ten"), dir.file("link"));
+  std::filesystem::create_directory(dir.file("folder"));
+  const struct {
+    const char* name;
+    size_t cap;
+    bool ok;
+    const char* why;
+  } cases[] = {
+      {"ten", 10, true, ""},
+      {"ten", 9, false, "larger than 9 bytes"},
+      {"empty", 10, true, ""},
+      {"link", 10, true, ""},
+      {"missing", 10, false, files::kNoSuchFile},
+      {"fifo", 10, false, "not a regular file"},  // refused at once, not waited on
+      {"zero", 10, false, "not a regular file"},
+      {"folder", 10, false, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out = "stale", why;
+    EXPECT_EQ(files::readFile(dir.file(c.name), out, c.cap, why), c.ok);
+    EXPECT_EQ(out, c.ok && std::string(c.name) != "empty" ? "0123456789" : "");
+    if (!c.ok) {
+      EXPECT_EQ(why, c.why);
+    }
+  }
+}
+
+TEST(FilesTest, StaleTemporariesOfOurFilesAreRemoved) {
+  ScratchDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {"zavriInfo.dat.a1B2c3", true, true},
+      {"store.json.XyZ123", true, true},
+      {"store.json.Fresh1", false, false},  // a write may still be running
+      {"zavriInfo.dat", true, false},
+      {"zavriInfo.dat.abc", true, false},
+      {"other.dat.a1B2c3", true, false},
+      {"store.json.a-b_c.", true, false},
+  };
+  for (const auto& c : cases) {
+    bg::test::writeBytes(dir.file(c.name), "x");
+    if (c.old) std::filesystem::last_write_time(dir.file(c.name), old);
+  }
+  EXPECT_EQ(files::removeStaleTemporaries(dir.path(), {"zavriInfo.dat", "store.json"}), 2);
+  for (const auto& c : cases) EXPECT_EQ(std::filesystem::exists(dir.file(c.name)), !c.removed) << c.name;
+}
+
+TEST(FilesTest, MoveAsideNeverOverwritesAnEarlierCopy) {
+  ScratchDir dir;
+  const std::string path = dir.file("store.json");
+  for (const char* content : {"one", "two"}) {
+    bg::test::writeBytes(path, content);
+    EXPECT_NE(files::moveAside(path), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(bg::test::readBytes(path + ".damaged"), "one");
+  EXPECT_EQ(bg::test::readBytes(path + ".damaged-2"), "two");
+  EXPECT_EQ(files::moveAside(dir.file("missing")), "");
+}
+
 TEST(FilesTest, AssetPathFindsOnlyExistingFiles) {
   ScratchDir dir;
   bg::test::writeBytes(dir.file("ingame/board.png"), "png");
@@ -98,10 +190,6 @@ TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
   EXPECT_EQ(entries, 1);
 
-  std::string back;
-  EXPECT_TRUE(files::readFile(path, back));
-  EXPECT_EQ(back.size(), 9u);
-  EXPECT_FALSE(files::readFile(dir.file("none"), back));
   EXPECT_FALSE(files::writeFileAtomic(dir.file("no/such/dir/data.bin"), "x"));
   EXPECT_FALSE(files::writeFileAtomic(dir.path() + "/", "x"));
 }

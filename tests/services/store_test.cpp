@@ -49,9 +49,11 @@ TEST(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
       "",
       "{\"A\": 1} trailing",
       "\xff\xfe\x00\x01",
+      nullptr,  // nested past JsonCpp's limit, which throws
   };
-  for (const char* content : damaged) {
-    SCOPED_TRACE(content);
+  for (const char* text : damaged) {
+    const std::string content = text ? text : std::string(5000, '[') + std::string(5000, ']');
+    SCOPED_TRACE(content.substr(0, 20));
     ScratchDir dir;
     const std::string path = dir.file("store.json");
     bg::test::writeBytes(path, content);
@@ -63,6 +65,18 @@ TEST(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
     EXPECT_EQ(bg::test::readBytes(path + ".damaged"), content);
     EXPECT_EQ(Store(path).getInt("POLICY_VER"), 1);
   }
+}
+
+TEST(StoreTest, ASecondDamagedFileKeepsTheFirstCopy) {
+  ScratchDir dir;
+  const std::string path = dir.file("store.json");
+  for (const char* content : {"first", "second", "third"}) {
+    bg::test::writeBytes(path, content);
+    EXPECT_TRUE(Store(path).damagedOnLoad());
+  }
+  EXPECT_EQ(bg::test::readBytes(path + ".damaged"), "first");
+  EXPECT_EQ(bg::test::readBytes(path + ".damaged-2"), "second");
+  EXPECT_EQ(bg::test::readBytes(path + ".damaged-3"), "third");
 }
 
 TEST(StoreTest, FailedFlushKeepsValuesInMemory) {

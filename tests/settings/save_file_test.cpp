@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -16,8 +17,8 @@ using bg::test::ScratchDir;
 using bg::test::writeBytes;
 using Fields = std::array<int, 4>;  // sound, agree, local wins, tutorial
 // Where the save file is: a plain path, under a plain file (nothing can be opened),
-// or taken by a directory (opens, but cannot be read).
-enum Where { Plain, UnderAFile, ADirectory };
+// taken by a directory (opens, but cannot be read) or by a FIFO (would block).
+enum Where { Plain, UnderAFile, ADirectory, AFifo };
 
 Fields fields() { return {ex_cSound, ex_cAgree, ex_cLocalWin, ex_cTutorial}; }
 
@@ -62,6 +63,9 @@ TEST_F(SaveFileTest, ReadAndWriteFollowTheFourByteLayout) {
        std::string("\x07\xff\x09\x02", 4)},
       {"unwritable directory", std::nullopt, UnderAFile, 0, {1, 0, 0, 0}, std::nullopt},
       {"unreadable file", std::nullopt, ADirectory, 0, {1, 0, 0, 0}, std::nullopt},
+      {"a FIFO is refused, then replaced", std::nullopt, AFifo, 0, {1, 0, 0, 0}, std::string("\x01\x00\x00\x00", 4)},
+      {"far too long a file is not ours", std::string(5000, '\x02'), Plain, 0, {1, 0, 0, 0},
+       std::string("\x01\x00\x00\x00", 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,6 +76,9 @@ TEST_F(SaveFileTest, ReadAndWriteFollowTheFourByteLayout) {
       path = dir.file("plain/zavriInfo.dat");
     }
     if (c.where == ADirectory) std::filesystem::create_directory(path);
+    if (c.where == AFifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
     if (c.file) writeBytes(path, *c.file);
     g_strInfoName = path;
     setFields({1, 0, 0, 0});

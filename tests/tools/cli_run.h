@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <json/json.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,4 +34,13 @@ inline CliRun run_cli_at(const std::string& cli, const std::string& args) {
   std::remove(out.c_str());
   std::remove(err.c_str());
   return run;
+}
+
+// The run's standard output read as JSON; a parse failure fails the test.
+inline Json::Value json_of(const CliRun& run) {
+  Json::Value value;
+  std::string errors;
+  std::istringstream in(run.out);
+  EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors)) << errors << run.out;
+  return value;
 }

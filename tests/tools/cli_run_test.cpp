@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,23 +51,27 @@ TEST(CliMoves, NothingToMove) {
   EXPECT_EQ("(no move)\n", r.out);
   r = run_cli("moves --board " + board + " --dice 4,2 --json");
   ASSERT_EQ(0, r.status) << r.err;
-  EXPECT_NE(std::string::npos, r.out.find("\"play\":\"\",\"board\":[1,0,66,66,66,66,66,66,0,0,0,0,46,")) << r.out;
+  const Json::Value json = json_of(r);
+  ASSERT_EQ(1u, json.size()) << r.out;
+  EXPECT_EQ("", json[0]["play"].asString());
+  EXPECT_EQ(66, json[0]["board"][2].asInt());
+  EXPECT_EQ(46, json[0]["board"][12].asInt());
 }
 
 // Each result's Position ID is the result board with the opponent on roll.
 TEST(CliMoves, JsonPositionIdsHaveTheOpponentOnRoll) {
   const CliRun r = run_cli("moves --position-id sGfwATDgc/ABMA --dice 6,4 --json");
   ASSERT_EQ(0, r.status) << r.err;
-  const std::regex item(R"re(\{"play":"([^"]*)","board":\[([-0-9,]+)\],"position_id":"([^"]+)"\})re");
+  const Json::Value json = json_of(r);
   int results = 0;
-  for (std::sregex_iterator it(r.out.begin(), r.out.end(), item), end; it != end; ++it, ++results) {
+  for (const Json::Value& item : json) {
+    ++results;
     int8_t board[kBoardCells];
-    std::stringstream cells((*it)[2].str());
-    std::string cell;
-    for (int i = 0; std::getline(cells, cell, ','); ++i) board[i] = static_cast<int8_t>(std::stoi(cell));
+    ASSERT_EQ(static_cast<unsigned>(kBoardCells), item["board"].size());
+    for (int i = 0; i < kBoardCells; ++i) board[i] = static_cast<int8_t>(item["board"][i].asInt());
     int8_t decoded[kBoardCells];
-    ASSERT_EQ("", position_id_decode((*it)[3].str(), kBlack, kWhite, false, decoded));
-    EXPECT_EQ(0, std::memcmp(board, decoded, kBoardCells)) << (*it)[1].str();
+    ASSERT_EQ("", position_id_decode(item["position_id"].asString(), kBlack, kWhite, false, decoded));
+    EXPECT_EQ(0, std::memcmp(board, decoded, kBoardCells)) << item["play"].asString();
   }
   EXPECT_EQ(lines(run_cli("moves --position-id sGfwATDgc/ABMA --dice 6,4").out).size(), static_cast<size_t>(results));
   EXPECT_GT(results, 5);
@@ -96,6 +99,18 @@ TEST(CliErrors, BadInputIsOneLineAndStatusTwo) {
       {"same colours", "moves --dice 3,1 --me 0x40 --you 0x40"},
       {"unknown option", "moves --dice 3,1 --fast"},
       {"missing value", "moves --dice"},
+      {"empty board", "moves --dice 3,1 --board 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"fourteen checkers", "moves --dice 3,1 --board 0,0x21" + start.substr(6)},
+      {"both borne off", "moves --dice 3,1 --board 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,15"},
+      {"position id of an empty board", "moves --dice 3,1 --position-id AAAAAAAAAAAAAA"},
+      {"repeated option", "moves --dice 3,1 --dice 4,2"},
+      {"repeated flag", "moves --dice 3,1 --json --json"},
+      {"option as a value", "moves --position-id --json --dice 3,1"},
+      {"option as an inline value", "selfplay --games 1 --levels=--json"},
+      {"flag with a value", "moves --dice 3,1 --json=yes"},
+      {"newline in a position id", "moves --dice 3,1 --position-id \"$(printf '4HPw\\nATDgc/ABMA')\""},
+      {"escape in a value", "moves --dice \"$(printf '\\033[2J')\""},
+      {"seed out of range", "ai --level 1 --dice 3,1 --seed 4294967296"},
   };
   for (const auto& [name, args] : cases) {
     const CliRun r = run_cli(args);
@@ -106,3 +121,31 @@ TEST(CliErrors, BadInputIsOneLineAndStatusTwo) {
 }
 
 }  // namespace
+
+TEST(CliErrors, MessagesSayWhatIsWrongOnOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ai --level 1 --dice 3,1 --seed 4294967296", "--seed: 4294967296 is out of range 0-4294967295"},
+      {"ai --level 7 --dice 3,1", "--level: 7 is out of range 0-3"},
+      {"ai --level 1x --dice 3,1", "--level: '1x' is not a number"},
+      {"moves --dice 3,1 --dice 4,2", "--dice: given more than once"},
+      {"moves --dice \"$(printf '3,\\033[2J')\"", "\\x1b[2J' is not a number"},
+      {"moves --dice 3,1 --position-id \"$(printf 'AAAA\\nAAAA')\"", "AAAA\\x0aAAAA"},
+      {"selfplay --games 1 --levels=--json", "--levels: expected a value, got the option '--json'"},
+      {"moves --dice 3,1 --board 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,15", "both sides have borne off"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun r = run_cli(args);
+    EXPECT_EQ(2, r.status) << args;
+    EXPECT_EQ(1u, lines(r.err).size()) << args << ": " << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(expected)) << args << ": " << r.err;
+  }
+}
+
+// The game's whole seed range, and numbers written in hex with leading zeros.
+TEST(CliNumbers, TheGamesRangeAndHex) {
+  EXPECT_EQ(0, run_cli("ai --level 1 --dice 3,1 --seed 4294967295").status);
+  EXPECT_EQ(0, run_cli("selfplay --levels 1,1 --games 1 --seed 1000000000").status);
+  const CliRun hex = run_cli("moves --dice 0x0000000003,1 --board 0,0x0000000022" + std::string(kStartBoard).substr(6));
+  EXPECT_EQ(0, hex.status) << hex.err;
+  EXPECT_EQ(16u, lines(hex.out).size());
+}

@@ -1,35 +1,34 @@
-// Command-line options of backgammon-cli: "--name value", "--name=value" and flags,
-// checked against the options a subcommand knows. Bad input ends the process
-// with one line on stderr and exit status 2.
+// What the subcommands of backgammon-cli share on the command line: the
+// failure that ends the process (one line on stderr, exit status 2) and
+// number reading.
 #pragma once
-#include <initializer_list>
-#include <map>
+#include <CLI/CLI.hpp>
+#include <json/json.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
-constexpr int kCliUsageStatus = 2;
+#include "cli/command_line.h"
 
-// Prints "backgammon-cli: MESSAGE" on stderr and exits with kCliUsageStatus.
+// Prints "backgammon-cli: MESSAGE" on stderr and exits with bg::cli::kUsageStatus.
 [[noreturn]] void cli_fail(const std::string& message);
-
-struct OptionSpec {
-  const char* name;  // without the leading "--"
-  bool takesValue;
-};
-
-class CliOptions {
- public:
-  // Parses argv[1..argc) (argv[0] is the subcommand name).
-  CliOptions(int argc, char** argv, std::initializer_list<OptionSpec> known);
-
-  bool has(const std::string& name) const { return values_.count(name) != 0; }
-  // The option's value, or nullptr when it was not given.
-  const std::string* get(const std::string& name) const;
-  // The value, failing with "missing --name" when absent.
-  const std::string& require(const std::string& name) const;
-
- private:
-  std::map<std::string, std::string> values_;
-};
 
 // Whole-string integer, decimal or 0x-hex, within [min, max]; fails naming `what`.
 int parse_int(const std::string& text, const std::string& what, int min, int max);
+
+// A subcommand added to the tool's app, and what runs it once the command line is read.
+struct Command {
+  CLI::App* app;
+  std::function<int()> run;
+};
+
+// --seed for the dice and the computer's random choices, the range the game takes.
+void add_seed_option(CLI::App& command, std::optional<uint32_t>& seed);
+
+// The cells as a JSON array of numbers.
+Json::Value json_cells(const int8_t* cells, int count);
+
+// Writes value as one line of compact JSON on stdout.
+void print_json(const Json::Value& value);

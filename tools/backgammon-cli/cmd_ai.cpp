@@ -1,22 +1,28 @@
 // `ai`: the computer's choice for the second side on a given board and roll.
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "ai/ai.h"
 #include "backgammon-cli/commands.h"
-#include "backgammon-cli/json_writer.h"
 #include "backgammon-cli/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "rules/random.h"
 
-int cmd_ai(int argc, char** argv) {
-  const CliOptions options(argc, argv,
-                           {POSITION_OPTIONS, {"level", true}, {"seed", true}, {"json", false}});
-  const int level = parse_int(options.require("level"), "--level", 0, 3);
-  const CliPosition position = parse_position(options, false);
-  if (const std::string* seed = options.get("seed")) {
-    game_seed(static_cast<uint32_t>(parse_int(*seed, "--seed", 0, 999999999)));
-  }
+namespace {
+
+struct AiOptions {
+  PositionOptions position;
+  int level = 0;
+  std::optional<uint32_t> seed;
+  bool json = false;
+};
+
+int run_ai(const AiOptions& options) {
+  const int level = options.level;
+  const CliPosition position = parse_position(options.position, false);
+  if (options.seed) game_seed(*options.seed);
   load_position(position);
 
   B_Play_ai(static_cast<uint8_t>(level));
@@ -32,19 +38,30 @@ int cmd_ai(int argc, char** argv) {
   }
   const std::string play = play_notation(steps, count, false);
 
-  if (!options.has("json")) {
+  if (!options.json) {
     std::printf("%s\n", play.empty() ? "(no move)" : play.c_str());
     return 0;
   }
-  JsonWriter json;
-  json.begin_object().key("moves").begin_array();
-  for (int i = 0; i < count; ++i) json.int_array(moves + 2 * i, 2);
-  json.end_array().key("play").value(play);
+  Json::Value json;
+  json["moves"] = Json::Value(Json::arrayValue);
+  for (int i = 0; i < count; ++i) json["moves"].append(json_cells(moves + 2 * i, 2));
+  json["play"] = play;
   int8_t board[kBoardCells];
   B_Get_Board(board);
-  json.key("board").int_array(board, kBoardCells);
-  if (level > 0) json.key("value").value(evalute());  // g_nLvl is the level just played
-  json.end_object();
-  std::printf("%s\n", json.str().c_str());
+  json["board"] = json_cells(board, kBoardCells);
+  if (level > 0) json["value"] = evalute();  // g_nLvl is the level just played
+  print_json(json);
   return 0;
+}
+
+}  // namespace
+
+Command add_ai(CLI::App& app) {
+  auto options = std::make_shared<AiOptions>();
+  CLI::App* command = app.add_subcommand("ai", "the computer's choice for the second side");
+  add_position_options(*command, options->position);
+  command->add_option("--level", options->level, "0 (random) to 3")->required()->transform(bg::cli::Integer(0, 3));
+  add_seed_option(*command, options->seed);
+  command->add_flag("--json", options->json, "JSON: moves, play, board after it and its value");
+  return {command, [options] { return run_ai(*options); }};
 }

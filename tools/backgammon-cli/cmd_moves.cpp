@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "backgammon-cli/commands.h"
-#include "backgammon-cli/json_writer.h"
 #include "backgammon-cli/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "backgammon-cli/position_id.h"
@@ -19,11 +18,13 @@ struct Result {
   const Turn* turn;
 };
 
-}  // namespace
+struct MovesOptions {
+  PositionOptions position;
+  bool json = false;
+};
 
-int cmd_moves(int argc, char** argv) {
-  const CliOptions options(argc, argv, {POSITION_OPTIONS, {"side", true}, {"json", false}});
-  const CliPosition position = parse_position(options, true);
+int run_moves(const MovesOptions& options) {
+  const CliPosition position = parse_position(options.position, true);
   load_position(position);
 
   auto turns = std::make_unique<TurnList>();
@@ -36,19 +37,29 @@ int cmd_moves(int argc, char** argv) {
   std::sort(results.begin(), results.end(), [](const Result& a, const Result& b) { return play_before(a.play, b.play); });
   if (turns->overflow) std::fprintf(stderr, "backgammon-cli: more than %d distinct plays; list cut\n", kMaxTurns);
 
-  if (!options.has("json")) {
+  if (!options.json) {
     for (const Result& r : results) std::printf("%s\n", r.play.empty() ? "(no move)" : r.play.c_str());
     return 0;
   }
-  JsonWriter json;
-  json.begin_array();
+  Json::Value json(Json::arrayValue);
   for (const Result& r : results) {
-    json.begin_object().key("play").value(r.play).key("board").int_array(r.turn->board, kBoardCells);
+    Json::Value& item = json.append(Json::objectValue);
+    item["play"] = r.play;
+    item["board"] = json_cells(r.turn->board, kBoardCells);
     // The next position has the opponent on roll.
-    json.key("position_id").value(position_id_encode(r.turn->board, position.me, position.you, !position.firstToMove));
-    json.end_object();
+    item["position_id"] = position_id_encode(r.turn->board, position.me, position.you, !position.firstToMove);
   }
-  json.end_array();
-  std::printf("%s\n", json.str().c_str());
+  print_json(json);
   return 0;
+}
+
+}  // namespace
+
+Command add_moves(CLI::App& app) {
+  auto options = std::make_shared<MovesOptions>();
+  CLI::App* command = app.add_subcommand("moves", "every complete turn the side to move can play");
+  add_position_options(*command, options->position);
+  command->add_option("--side", options->position.side, "the side to move (default first)")->check(bg::cli::OneOf({"first", "second"}));
+  command->add_flag("--json", options->json, "JSON: play, board and Position ID of each");
+  return {command, [options] { return run_moves(*options); }};
 }

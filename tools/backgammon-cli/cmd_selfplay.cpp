@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -11,7 +13,6 @@
 #include "ai/selfplay.h"
 #include "backgammon-cli/cli_options.h"
 #include "backgammon-cli/commands.h"
-#include "backgammon-cli/json_writer.h"
 #include "rules/random.h"
 
 namespace {
@@ -50,17 +51,18 @@ class Progress {
   Clock::time_point last_{};
 };
 
-}  // namespace
+struct SelfplayOptions {
+  std::string levels;
+  int games = 0;
+  std::optional<uint32_t> seed;
+  bool json = false;
+};
 
-int cmd_selfplay(int argc, char** argv) {
-  const CliOptions options(argc, argv,
-                           {{"levels", true}, {"games", true}, {"seed", true}, {"json", false}});
+int run_selfplay(const SelfplayOptions& options) {
   int levels[2];
-  parse_levels(options.require("levels"), levels);
-  const int games = parse_int(options.require("games"), "--games", 1, 100000000);
-  if (const std::string* seed = options.get("seed")) {
-    game_seed(static_cast<uint32_t>(parse_int(*seed, "--seed", 0, 999999999)));
-  }
+  parse_levels(options.levels, levels);
+  const int games = options.games;
+  if (options.seed) game_seed(*options.seed);
 
   int wins[2] = {0, 0};
   int calledOff = 0;
@@ -83,15 +85,29 @@ int cmd_selfplay(int argc, char** argv) {
                  kSelfPlayTurnLimit);
   }
 
-  if (options.has("json")) {
-    JsonWriter json;
-    json.begin_object().key("games").value(games).key("wins").begin_array();
-    json.value(wins[0]).value(wins[1]).end_array().key("seconds").value(seconds).end_object();
-    std::printf("%s\n", json.str().c_str());
+  if (options.json) {
+    Json::Value json;
+    json["games"] = games;
+    json["wins"].append(wins[0]);
+    json["wins"].append(wins[1]);
+    json["seconds"] = seconds;
+    print_json(json);
     return 0;
   }
   std::printf("level %d (first side): %d wins\n", levels[0], wins[0]);
   std::printf("level %d (second side): %d wins\n", levels[1], wins[1]);
   std::printf("%d games in %.2f s, %.0f games/s\n", games, seconds, seconds > 0 ? games / seconds : 0.0);
   return 0;
+}
+
+}  // namespace
+
+Command add_selfplay(CLI::App& app) {
+  auto options = std::make_shared<SelfplayOptions>();
+  CLI::App* command = app.add_subcommand("selfplay", "whole games of one level against another");
+  command->add_option("--levels", options->levels, "A,B: level A plays the first side, B the second")->required();
+  command->add_option("--games", options->games, "how many")->required()->transform(bg::cli::Integer(1, 100000000));
+  add_seed_option(*command, options->seed);
+  command->add_flag("--json", options->json, "JSON: games, wins and seconds");
+  return {command, [options] { return run_selfplay(*options); }};
 }

@@ -1,7 +1,8 @@
-// The subcommands of backgammon-cli. Each gets the arguments after its name
-// (argv[0] is the subcommand) and returns the process exit status.
+// The subcommands of backgammon-cli. Each adds itself, with its options, to
+// the tool's app; main runs the one the command line named.
 #pragma once
+#include "backgammon-cli/cli_options.h"
 
-int cmd_moves(int argc, char** argv);
-int cmd_ai(int argc, char** argv);
-int cmd_selfplay(int argc, char** argv);
+Command add_moves(CLI::App& app);
+Command add_ai(CLI::App& app);
+Command add_selfplay(CLI::App& app);

@@ -18,10 +18,8 @@ std::vector<std::string> split(const std::string& text, char sep) {
   return parts;
 }
 
-uint8_t parse_colour(const CliOptions& options, const char* name, uint8_t fallback) {
-  const std::string* text = options.get(name);
-  if (!text) return fallback;
-  const int code = parse_int(*text, std::string("--") + name, 0, 255);
+uint8_t colour(int code, const char* name, uint8_t fallback) {
+  if (code == 0) return fallback;
   if (code != kBlack && code != kWhite) cli_fail(std::string("--") + name + " must be 0x20 or 0x40");
   return static_cast<uint8_t>(code);
 }
@@ -49,26 +47,27 @@ void parse_dice(const std::string& text, CliPosition& p) {
 
 }  // namespace
 
-CliPosition parse_position(const CliOptions& options, bool firstToMove) {
+void add_position_options(CLI::App& command, PositionOptions& o) {
+  using bg::cli::Integer;
+  auto* board = command.add_option("--board", o.board, "28 cells C0,...,C27");
+  command.add_option("--position-id", o.positionId, "a Position ID")->excludes(board);
+  command.add_option("--me", o.me, "colour code of the first side (0x20)")->transform(Integer(1, 255));
+  command.add_option("--you", o.you, "colour code of the second side (0x40)")->transform(Integer(1, 255));
+  command.add_option("--dice", o.dice, "the roll, A,B")->required();
+}
+
+CliPosition parse_position(const PositionOptions& o, bool firstToMove) {
   CliPosition p;
-  p.me = parse_colour(options, "me", kBlack);
-  p.you = parse_colour(options, "you", p.me == kBlack ? kWhite : kBlack);
+  p.me = colour(o.me, "me", kBlack);
+  p.you = colour(o.you, "you", p.me == kBlack ? kWhite : kBlack);
   if (p.me == p.you) cli_fail("--me and --you must differ");
+  p.firstToMove = o.side.empty() ? firstToMove : o.side == "first";
 
-  p.firstToMove = firstToMove;
-  if (const std::string* side = options.get("side")) {
-    if (*side != "first" && *side != "second") cli_fail("--side must be first or second");
-    p.firstToMove = *side == "first";
-  }
-
-  const std::string* board = options.get("board");
-  const std::string* id = options.get("position-id");
-  if (board && id) cli_fail("give --board or --position-id, not both");
-  if (board) {
-    parse_board(*board, p);
-  } else if (id) {
-    const std::string error = position_id_decode(*id, p.me, p.you, p.firstToMove, p.board);
-    if (!error.empty()) cli_fail("--position-id " + *id + ": " + error);
+  if (!o.board.empty()) {
+    parse_board(o.board, p);
+  } else if (!o.positionId.empty()) {
+    const std::string error = position_id_decode(o.positionId, p.me, p.you, p.firstToMove, p.board);
+    if (!error.empty()) cli_fail("--position-id " + o.positionId + ": " + error);
   } else {
     B_Init_ready(p.me, p.you);
     B_Get_Board(p.board);
@@ -76,7 +75,7 @@ CliPosition parse_position(const CliOptions& options, bool firstToMove) {
   }
   if (const char* error = board_error(p.board, p.me, p.you)) cli_fail(std::string("bad board: ") + error);
 
-  parse_dice(options.require("dice"), p);
+  parse_dice(o.dice, p);
   return p;
 }
 

@@ -2,12 +2,23 @@
 // or --position-id, and --dice. Bad input fails with one line and exit status 2.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "backgammon-cli/cli_options.h"
 #include "rules/rules.h"
 
-// Options a subcommand lists to accept a position (add its own after these).
-#define POSITION_OPTIONS {"board", true}, {"me", true}, {"you", true}, {"position-id", true}, {"dice", true}
+// The position's options as given.
+struct PositionOptions {
+  std::string board;
+  std::string positionId;
+  std::string dice;
+  std::string side;  // "", "first" or "second"
+  int me = kBlack;
+  int you = 0;  // 0: the other colour
+};
+
+// Adds --board, --me, --you, --position-id and --dice to a subcommand.
+void add_position_options(CLI::App& command, PositionOptions& options);
 
 struct CliPosition {
   int8_t board[kBoardCells];
@@ -17,10 +28,9 @@ struct CliPosition {
   int8_t dice[4] = {};
 };
 
-// Reads the position. The side to move is `--side` when the subcommand lists that
-// option, else firstToMove. Without --board or --position-id: the starting position.
-// --dice is required.
-CliPosition parse_position(const CliOptions& options, bool firstToMove);
+// Reads the position. The side to move is `--side` when given, else firstToMove.
+// Without --board or --position-id: the starting position.
+CliPosition parse_position(const PositionOptions& options, bool firstToMove);
 
 // Makes it the game's state: B_Init_ready, the board, the side to move and the dice.
 void load_position(const CliPosition& position);

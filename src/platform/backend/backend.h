@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/director.h"
-#include "platform/label.h"
 #include "platform/renderer.h"
 #include "platform/texture.h"
+#include "platform/window_types.h"
 
 namespace bg::backend {
 
@@ -49,7 +48,9 @@ struct WindowEvent {
 };
 bool pollEvent(WindowEvent& event);
 // Puts a left-button mouse event (window pixels) or a key event on SDL's own
-// queue, so scripted input takes the player's path through pollEvent.
+// queue, as a player's would arrive: the input tests read them back through
+// pollEvent. Scripted and demo input does not come this way; it is queued on
+// the director (queueTap, queueKeyRelease).
 void pushMouse(WindowEvent::Type type, float x, float y);
 void pushKey(Key key, bool pressed);
 void setWindowSize(int width, int height);

@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include <string>
+
 #include "platform/backend/backend.h"
+#include "platform/files.h"
 
 namespace bg::backend {
 
@@ -32,14 +35,43 @@ Image loadImage(const std::string& path) {
   return img;
 }
 
+namespace {
+
+// An SDL stream that appends to a string: the PNG is made in memory, then
+// written whole, so a full disk is an error and not a 0-byte file.
+size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Sint64 streamEnd(SDL_RWops* rw, Sint64, int) {
+  return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+
+int freeStream(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
 bool writePng(const Image& image, const std::string& path) {
   if (image.empty()) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  std::string png;
+  SDL_RWops* rw = SDL_AllocRW();
+  bool ok = rw != nullptr;
+  if (rw) {
+    rw->hidden.unknown.data1 = &png;
+    rw->write = appendBytes;
+    rw->seek = streamEnd;
+    rw->close = freeStream;
+    ok = IMG_SavePNG_RW(s, rw, 1) == 0;
+  }
   SDL_FreeSurface(s);
-  return ok;
+  return ok && !png.empty() && files::writeFileAtomic(path, png);
 }
 
 }  // namespace bg::backend

@@ -71,9 +71,11 @@ class SdlRenderer : public Renderer {
   }
 
   void beginFrame(Color4B c) override {
-    auto [w, h] = size();
-    sx_ = float(w) / designSize().width;
-    sy_ = float(h) / designSize().height;
+    Rect v = viewport();
+    ox_ = v.minX();
+    oy_ = v.minY();
+    sx_ = v.size.width / designSize().width;
+    sy_ = v.size.height / designSize().height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -88,7 +90,7 @@ class SdlRenderer : public Renderer {
     float h = designSize().height;
     for (int i = 0; i < n; ++i) {
       SDL_Vertex sv;
-      sv.position = {v[i].position.x * sx_, (h - v[i].position.y) * sy_};
+      sv.position = {ox_ + v[i].position.x * sx_, oy_ + (h - v[i].position.y) * sy_};
       sv.color = {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
       sv.tex_coord = {v[i].uv.x, v[i].uv.y};
       vertices_.push_back(sv);
@@ -107,7 +109,12 @@ class SdlRenderer : public Renderer {
     flush();
     float h = designSize().height;
     Vec2 lo = world.apply(Vec2{0, 0}), hi = world.apply(Vec2{size.width, size.height});
-    SDL_FRect dst{lo.x * sx_, (h - hi.y) * sy_, (hi.x - lo.x) * sx_, (hi.y - lo.y) * sy_};
+    // Edges rounded to whole pixels: boxes that meet (the cells of a nine-slice
+    // window) meet without a seam at any scale.
+    float x0 = std::round(ox_ + lo.x * sx_), x1 = std::round(ox_ + hi.x * sx_);
+    float y0 = std::round(oy_ + (h - hi.y) * sy_), y1 = std::round(oy_ + (h - lo.y) * sy_);
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     if (!texture) {  // colour layers
       SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -170,7 +177,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* renderer_;
   SDL_Window* window_;
   SDL_Surface* surface_;
-  float sx_ = 1, sy_ = 1;
+  float sx_ = 1, sy_ = 1, ox_ = 0, oy_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

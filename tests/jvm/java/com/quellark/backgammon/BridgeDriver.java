@@ -9,6 +9,8 @@ final class BridgeDriver {
     static native boolean consentOn();
     static native boolean consentProcessEnd();
     static native byte[] hostGreeting(int n);  // UTF-8 bytes of the answer
+    // The terms helper through the native wrappers: "language package", after opening url.
+    static native String agreeHelper(String url);
     static native int messageCount();
     static native byte[] takeMessage();        // null when the queue is empty
     // wins, losses, opponent wins, invite, language, then the six flags

@@ -29,6 +29,7 @@ public final class JvmBridgeTest {
         outboundCalls();
         nativeThreadCalls();
         missingMethods();
+        termsHelper();
         languageAndCountry();
         inboundEdgeCases();
         concurrentProducers();
@@ -86,6 +87,14 @@ public final class JvmBridgeTest {
 
     // The host's classes must be out of the system class loader's sight, as on a
     // phone, so that a lookup from a native thread through it would fail.
+    // The helper class is another host class than the activity, found the same way.
+    static void termsHelper() {
+        String url = "https://policy.example.org/terms?game=com.quellark.backgammon&lang=ko&os=aos";
+        checkEq("ko com.quellark.backgammon", BridgeDriver.agreeHelper(url), "language and package from the helper");
+        checkEq(Arrays.asList("agm_openUrl " + url, "agm_getLanguage", "agm_getPackage"),
+                com.quellark.util.AgreeManager.takeCalls(), "helper calls in order");
+    }
+
     static void hostClassesOnlyInTheirOwnLoader() {
         try {
             Class.forName("com.quellark.backgammon.Korvanthe", false, ClassLoader.getSystemClassLoader());

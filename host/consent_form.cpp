@@ -1,0 +1,121 @@
+#include "consent_form.h"
+
+#include <utility>
+
+#include "overlay.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "platform/scene.h"
+#include "platform/trace.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kAccepted = "accepted\n";
+constexpr const char* kRejected = "rejected\n";
+constexpr bg::Size kPanel{560, 300};
+constexpr bg::Size kButton{140, 48};
+
+const char* kBody =
+    "This game and its advertising partners would like to use data from this device to show "
+    "personalised ads and to measure them. You can change your choice at any time under the "
+    "privacy options in the settings.";
+
+bg::Node* buttonFace(const char* text, bg::Color4B colour) {
+  auto* face = bg::ColorLayer::create(colour, kButton.width, kButton.height);
+  auto* label = bg::Label::create(text, "Arial", 22);
+  label->setColor(bg::Color3B{255, 255, 255});
+  label->setPosition(kButton.width / 2, kButton.height / 2);
+  face->addChild(label);
+  return face;
+}
+
+bg::MenuItem* button(const char* text, bg::Color4B colour, float x, bg::MenuCallback cb) {
+  const bg::Color4B pressed{static_cast<uint8_t>(colour.r * 2 / 3), static_cast<uint8_t>(colour.g * 2 / 3),
+                            static_cast<uint8_t>(colour.b * 2 / 3), colour.a};
+  auto* item = bg::MenuItem::create(buttonFace(text, colour), buttonFace(text, pressed), nullptr, std::move(cb));
+  item->setPosition(x, kConsentButtonY);
+  return item;
+}
+
+}  // namespace
+
+std::string consentChoicePath() { return bg::files::writableDir() + "consent_choice.txt"; }
+
+ConsentPlatform::ConsentPlatform(bool required, std::string choiceFile, Overlay* overlay)
+    : required_(required), file_(std::move(choiceFile)), overlay_(overlay) {}
+
+
+ConsentPlatform::Choice ConsentPlatform::choice() const {
+  std::string text;
+  if (!bg::files::readFile(file_, text)) return Choice::None;
+  if (text == kAccepted) return Choice::Accepted;
+  if (text == kRejected) return Choice::Rejected;
+  return Choice::None;  // a damaged file asks again
+}
+
+void ConsentPlatform::request() {
+  if (requested_) return;
+  requested_ = true;
+  if (!required_ || choice() != Choice::None || !overlay_) {
+    ended_ = true;
+    return;
+  }
+  showForm();
+}
+
+void ConsentPlatform::showPrivacyOptions() {
+  if (required_ && overlay_ && !formShown()) showForm();
+}
+
+void ConsentPlatform::answer(Answer a) {
+  if (a != Answer::Later) bg::files::writeFileAtomic(file_, a == Answer::Accept ? kAccepted : kRejected);
+  bg::trace::emit("consent", a == Answer::Accept ? "accept" : a == Answer::Reject ? "reject" : "later");
+  ended_ = true;
+  closeForm();
+}
+
+void ConsentPlatform::showForm() {
+  // A dimmed screen that takes every touch, so the game waits under the form.
+  auto* shade = bg::ColorLayer::create(bg::Color4B{0, 0, 0, 150});
+  auto* blocker = bg::TouchListener::create();
+  blocker->setSwallowTouches(true);
+  blocker->onBegan = [](const bg::Touch&) { return true; };
+  shade->addTouchListener(blocker);
+  shade->setName("consent-form");
+  shade->setCascadeOpacity(false);  // the dimming is the shade's alone
+
+  auto* panel = bg::ColorLayer::create(bg::Color4B{250, 248, 240, 255}, kPanel.width, kPanel.height);
+  panel->setPosition(400 - kPanel.width / 2, 240 - kPanel.height / 2 + 10);
+  shade->addChild(panel);
+  auto* title = bg::Label::create("Your privacy", "Arial", 28);
+  title->setColor(bg::Color3B{40, 40, 40});
+  title->setPosition(kPanel.width / 2, kPanel.height - 36);
+  panel->addChild(title);
+  auto* body = bg::Label::create(kBody, "Arial", 18, bg::Size(kPanel.width - 60, 0), bg::HAlign::Center);
+  body->setColor(bg::Color3B{60, 60, 60});
+  body->setPosition(kPanel.width / 2, kPanel.height - 120);
+  panel->addChild(body);
+
+  auto on = [this](Answer a) { return [this, a](bg::MenuItem*) { answer(a); }; };
+  auto* menu = bg::Menu::create({button("Accept", {40, 120, 60, 255}, kConsentAcceptX, on(Answer::Accept)),
+                                 button("Reject", {150, 60, 50, 255}, kConsentRejectX, on(Answer::Reject)),
+                                 button("Later", {110, 110, 110, 255}, kConsentLaterX, on(Answer::Later))});
+  menu->setPosition(0, 0);
+  shade->addChild(menu);
+
+  form_ = shade;
+  overlay_->setPanel(shade);
+  bg::trace::emit("consent", "form");
+}
+
+bool ConsentPlatform::formShown() const { return form_ && overlay_ && overlay_->panel() == form_; }
+
+void ConsentPlatform::closeForm() {
+  if (formShown()) overlay_->setPanel(nullptr);
+  form_ = nullptr;
+}
+
+}  // namespace host

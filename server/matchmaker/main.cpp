@@ -1,0 +1,60 @@
+// bg-matchmaker: pairs seekers for online play. Run any number of instances
+// against the same NATS servers (JetStream on).
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "matchmaker.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+const char* kUsage =
+    "Usage: bg-matchmaker [--nats URL[,URL...]] [--replicas N]\n"
+    "  --nats URL[,URL...]  the servers (default nats://127.0.0.1:4222)\n"
+    "  --replicas N         copies of the waiting-seeker bucket when it is created (1-5, default 1)\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  matchmaker::Config config;
+  for (int i = 1; i < argc; ++i) {
+    std::string opt = argv[i];
+    if (opt == "--help" || opt == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "bg-matchmaker: %s needs a value\n%s", opt.c_str(), kUsage);
+      return 2;
+    }
+    std::string v = argv[++i];
+    if (opt == "--nats") {
+      config.servers = online::splitUrls(v);
+      if (config.servers.empty()) {
+        std::fprintf(stderr, "bg-matchmaker: --nats needs at least one URL\n");
+        return 2;
+      }
+    } else if (opt == "--replicas" && v.size() == 1 && v[0] >= '1' && v[0] <= '5') {
+      config.replicas = v[0] - '0';
+    } else {
+      std::fprintf(stderr, "bg-matchmaker: bad option %s %s\n%s", opt.c_str(), v.c_str(), kUsage);
+      return 2;
+    }
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+  matchmaker::Matchmaker mm;
+  std::string error;
+  if (!mm.start(config, error)) {
+    std::fprintf(stderr, "bg-matchmaker: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "bg-matchmaker: pairing on %s\n", online::seekFilter().c_str());
+  while (!g_stop) pause();
+  mm.stop();
+  return 0;
+}

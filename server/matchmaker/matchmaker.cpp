@@ -1,0 +1,142 @@
+#include "matchmaker.h"
+
+#include <nats/nats.h>
+
+#include <chrono>
+#include <random>
+
+namespace matchmaker {
+namespace {
+
+using online::Address;
+using online::Proposal;
+using online::SeekerInfo;
+
+constexpr int kCasAttempts = 8;
+const std::string kKey = "v" + std::to_string(online::kProtocolVersion);
+
+int64_t wallMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string encodeWaiting(const Waiting& w) {
+  return w.who.str() + " " + online::encodeSeek(w.info) + " " + std::to_string(w.seenMs);
+}
+
+std::optional<Waiting> decodeWaiting(const std::string& text) {
+  // "<address> seek <country> <wins> <ms>"
+  size_t a = text.find(' ');
+  size_t z = text.rfind(' ');
+  if (a == std::string::npos || z == a) return std::nullopt;
+  auto who = online::parseAddress(text.substr(0, a));
+  auto info = online::decodeSeek(text.substr(a + 1, z - a - 1));
+  const std::string ms = text.substr(z + 1);
+  if (!who || !info || ms.empty() || ms.size() > 18 || ms.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return Waiting{*who, *info, std::stoll(ms)};
+}
+
+Matchmaker::~Matchmaker() { stop(); }
+
+bool Matchmaker::start(const Config& config, std::string& error) {
+  config_ = config;
+  online::ClientConfig cc;
+  cc.servers = config.servers;
+  cc.name = "bg matchmaker";
+  cc.retryFirstConnect = false;
+  if (!client_.connect(cc, {}, error)) return false;
+  natsStatus s = natsConnection_JetStream(&js_, client_.raw(), nullptr);
+  if (s == NATS_OK) {
+    s = js_KeyValue(&kv_, js_, config.bucket.c_str());
+    if (s != NATS_OK) {
+      kvConfig kc;
+      kvConfig_Init(&kc);
+      kc.Bucket = config.bucket.c_str();
+      kc.History = 1;
+      kc.Replicas = config.replicas;
+      s = js_CreateKeyValue(&kv_, js_, &kc);
+      // Another instance may have created it meanwhile.
+      if (s != NATS_OK) s = js_KeyValue(&kv_, js_, config.bucket.c_str());
+    }
+  }
+  if (s != NATS_OK) {
+    error = std::string("key-value bucket ") + config.bucket + ": " + natsStatus_GetText(s) +
+            " (is JetStream enabled on the server?)";
+    stop();
+    return false;
+  }
+  if (!client_.subscribe(online::seekFilter(), [this](const online::Message& m) { onSeek(m); }, "mm")) {
+    error = "cannot subscribe to " + online::seekFilter();
+    stop();
+    return false;
+  }
+  return true;
+}
+
+void Matchmaker::stop() {
+  client_.close();
+  if (kv_) kvStore_Destroy(kv_);
+  kv_ = nullptr;
+  if (js_) jsCtx_Destroy(js_);
+  js_ = nullptr;
+}
+
+void Matchmaker::onSeek(const online::Message& m) {
+  auto seeker = online::seekerOf(m.subject);
+  auto info = online::decodeSeek(m.data);
+  if (!seeker || !info || m.reply.empty()) return;
+  client_.publish(m.reply, pair(*seeker, *info));
+}
+
+std::string Matchmaker::pair(const Address& seeker, const SeekerInfo& info) {
+  for (int attempt = 0; attempt < kCasAttempts; ++attempt) {
+    kvEntry* e = nullptr;
+    natsStatus s = kvStore_Get(&e, kv_, kKey.c_str());
+    if (s != NATS_OK && s != NATS_NOT_FOUND) return online::kWait;
+    const bool exists = s == NATS_OK;
+    const uint64_t rev = exists ? kvEntry_Revision(e) : 0;
+    std::optional<Waiting> w;
+    if (exists && kvEntry_ValueLen(e) > 0)
+      w = decodeWaiting(std::string(static_cast<const char*>(kvEntry_Value(e)), kvEntry_ValueLen(e)));
+    kvEntry_Destroy(e);
+    const int64_t t = wallMs();
+    if (!w || w->who == seeker || t - w->seenMs > config_.staleMs) {
+      // Nobody to pair with: the seeker becomes the one who waits.
+      const std::string v = encodeWaiting({seeker, info, t});
+      uint64_t newRev = 0;
+      s = exists ? kvStore_Update(&newRev, kv_, kKey.c_str(), v.data(), static_cast<int>(v.size()), rev)
+                 : kvStore_Create(&newRev, kv_, kKey.c_str(), v.data(), static_cast<int>(v.size()));
+      if (s == NATS_OK) return online::kWait;
+      continue;  // someone else changed the slot first
+    }
+    // Take the waiting player out of the slot; only one instance can.
+    uint64_t newRev = 0;
+    if (kvStore_Update(&newRev, kv_, kKey.c_str(), "", 0, rev) != NATS_OK) continue;
+    Proposal forSeeker;
+    if (propose(*w, seeker, info, forSeeker)) {
+      ++pairs_;
+      return online::encodeProposal(forSeeker);
+    }
+    // It did not accept (gone, or matched elsewhere): try again with the slot empty.
+  }
+  return online::kWait;
+}
+
+bool Matchmaker::propose(const Waiting& w, const Address& seeker, const SeekerInfo& info, Proposal& forSeeker) {
+  static thread_local std::mt19937 rng{std::random_device{}()};
+  const int waiterColour = (rng() & 1) ? 0x20 : 0x40;
+  const std::string matchId = online::randomHex(16);
+  Proposal forWaiter{matchId, seeker, waiterColour, info};
+  std::string answer;
+  if (!client_.request(online::ctlSubject(w.who, seeker), online::encodeProposal(forWaiter),
+                       config_.proposalTimeoutMs, answer) ||
+      answer != online::kAccept)
+    return false;
+  forSeeker = Proposal{matchId, w.who, waiterColour == 0x20 ? 0x40 : 0x20, w.info};
+  return true;
+}
+
+}  // namespace matchmaker
