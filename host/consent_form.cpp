@@ -49,8 +49,8 @@ ConsentPlatform::ConsentPlatform(bool required, std::string choiceFile, Overlay*
 
 
 ConsentPlatform::Choice ConsentPlatform::choice() const {
-  std::string text;
-  if (!bg::files::readFile(file_, text)) return Choice::None;
+  std::string text, why;
+  if (!bg::files::readFile(file_, text, 64, why)) return Choice::None;
   if (text == kAccepted) return Choice::Accepted;
   if (text == kRejected) return Choice::Rejected;
   return Choice::None;  // a damaged file asks again

@@ -72,10 +72,24 @@ void registerPageHandlers(const DesktopHost& host) {
     std::string url = storePageUrl(a[0].str);
     link(url, url.empty() ? "The phone cannot open that app." : "The phone would open " + a[0].str + ".");
   });
-  on("doFacebookQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's Facebook page."); });
-  on("doYoutubeQuellark", "()V", [toast](const HostArgs&) { toast("The phone would open the maker's YouTube channel."); });
-  on("doEtcLink", "()V", [toast](const HostArgs&) { toast("The phone would offer to share the game."); });
-  on("doInfo", "()V", [toast](const HostArgs&) { toast("The phone would show the game's information page."); });
+  // The maker's pages: the configured page, or what the phone would open.
+  struct Page {
+    const char* method;
+    const char* name;
+    const char* otherwise;
+  };
+  static constexpr Page kPages[] = {
+      {"doEtcLink", "share", "The phone would offer to share the game."},
+      {"doFacebookQuellark", "facebook", "The phone would open the maker's Facebook page."},
+      {"doYoutubeQuellark", "youtube", "The phone would open the maker's YouTube channel."},
+      {"doInfo", "info", "The phone would show the game's information page."},
+  };
+  for (const Page& p : kPages) {
+    auto it = host.pages.find(p.name);
+    const std::string url = it == host.pages.end() ? "" : it->second;
+    const std::string what = url.empty() ? p.otherwise : "The phone would open " + url;
+    on(p.method, "()V", [link, url, what](const HostArgs&) { link(url, what); });
+  }
 }
 
 // Online services: nobody is signed in on the desktop.
@@ -87,9 +101,7 @@ void registerOnlineHandlers(const DesktopHost& host) {
   });
   on("doGooPlayLogout", "()V", [](const HostArgs&) { reportSignedOut(); });
   on("doMultiPlayStart", "()V", [toast](const HostArgs&) { toast("Not signed in: online play is only on the phone."); });
-  on("doLeaderboards", "()V", [toast](const HostArgs&) { toast("Not signed in: leaderboards are only on the phone."); });
-  on("doAchievement", "()V", [toast](const HostArgs&) { toast("Not signed in: achievements are only on the phone."); });
-  for (const char* name : {"doMultiPlayEnd", "doPlayRetry", "doConnectTimeOut"}) nothing(name, "()V");
+  for (const char* name : {"doMultiPlayEnd", "doPlayRetry"}) nothing(name, "()V");
   nothing("doFirstSelect", "(IIII)V");
   nothing("doDice", "(IIII)V");
   nothing("doMove", "([BI)V");
@@ -154,6 +166,7 @@ void registerDesktopHandlers(const DesktopHost& host) {
   registerAdHandlers();
   registerConsentHandlers(host);
   registerAgreeHandlers(host);
+  registerTitleServices(host);
 }
 
 bool restoreCloudData(const std::string& cloudDataFile) {

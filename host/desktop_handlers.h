@@ -1,6 +1,7 @@
 // The desktop's answers to every host call the game makes, registered in the
 // host-call registry: what a phone's host does, done with desktop parts.
 #pragma once
+#include <map>
 #include <string>
 
 namespace host {
@@ -14,11 +15,15 @@ struct DesktopHost {
   std::string consentChoiceFile;  // where the form's choice is kept
   bool openLinks = true;          // false: a toast instead of the browser
   std::string language = "en";    // the device language the terms screen asks for
+  std::map<std::string, std::string> pages;  // the maker's pages by name (share, facebook, youtube, info)
 };
 
 // Registers a handler for every method of the host class and of the
 // terms-agreement helper class.
 void registerDesktopHandlers(const DesktopHost& host);
+// The title scene's store screens (achievements, leaderboard) and the
+// matchmaking time-out; part of registerDesktopHandlers.
+void registerTitleServices(const DesktopHost& host);
 // Hands the stored statistics to the game through the cloud-data entry, as a
 // phone does after sign-in. false when there is no stored file.
 bool restoreCloudData(const std::string& cloudDataFile);

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   // has no other games installed, so no package is reported.
   MoreManager_NativeMoreSet("AOS_PACKAGE", "webp", country.c_str(), bg::kGamePackage, "", options.promoScreen,
                             options.promoSkipFirst ? 1 : 0);
+  desktop.pages = options.pages;
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cli/command_line.h"
+#include "links.h"
 
 namespace host {
 namespace {
@@ -79,6 +80,17 @@ CLI::Validator letters(size_t fewest, size_t most, const char* what) {
       "");
 }
 
+// "NAME=https://..." with one of the page names and a URL the browser may open.
+std::string pageError(const std::string& value) {
+  const size_t eq = value.find('=');
+  const std::string name = value.substr(0, eq);
+  bool known = false;
+  for (const char* n : kPageNames) known |= name == n;
+  if (eq == std::string::npos || !known || !isSafeUrl(value.substr(eq + 1)))
+    return "expected NAME=https-URL with NAME one of share, facebook, youtube, info, got '" + value + "'";
+  return "";
+}
+
 // One line per option.
 void addOptions(CLI::App& app, Options& o) {
   using bg::cli::Integer;
@@ -99,6 +111,7 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_flag("--promo-skip-first", o.promoSkipFirst, "no promotion scene at the first chance after a catalogue load")->group("Game");
   app.add_option("--ca-file", o.caFile, "trust these certificate authorities (PEM file) for https instead of the system's")->check(NonEmpty())->group("Game");
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
+  app.add_option_function<std::vector<std::string>>("--page", [&o](const std::vector<std::string>& v) { for (const std::string& p : v) o.pages[p.substr(0, p.find('='))] = p.substr(p.find('=') + 1); }, "NAME=URL: the https page a title button opens (share, facebook, youtube, info)")->check(CLI::Validator([](std::string& s) { return pageError(s); }, ""))->group("Game");
   app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
   app.add_option("--out", o.outDir, "where screenshots are written (default .)")->check(NonEmpty())->group("Automation");
   app.add_option("--trace", o.traceFile, "write one line per event: TICK KIND DETAIL")->check(NonEmpty())->group("Automation");

@@ -3,6 +3,7 @@
 // automation (which match to start straight away, scripts, traces).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,13 @@ struct Options {
   bool help = false;
   std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none
   std::string policyWeb;  // https base URL of the terms and privacy pages, or "" for none
+  // --page NAME=URL: the https page the title's share, facebook, youtube and
+  // info buttons open (none set: a toast says what the phone would open).
+  std::map<std::string, std::string> pages;
 };
+
+// The names --page takes.
+inline constexpr const char* kPageNames[] = {"share", "facebook", "youtube", "info"};
 
 // The CDN and the policy web server from BG_CDN and BG_POLICY_WEB where the
 // command line left them unset; false with a message for a bad value.

@@ -27,10 +27,11 @@ void Overlay::release() {
   root_ = nullptr;
   toastNode_ = nullptr;
   panel_ = nullptr;
+  keys_ = nullptr;
   dropRetired();
 }
 
-void Overlay::setPanel(bg::Node* panel) {
+void Overlay::setPanel(bg::Node* panel, bool closeOnBack) {
   ensureRoot();
   if (panel_) {
     panel_->retain();
@@ -39,6 +40,8 @@ void Overlay::setPanel(bg::Node* panel) {
     retired_.push_back(panel_);
   }
   panel_ = panel;
+  panelClosesOnBack_ = closeOnBack;
+  keys_->setSwallowKeys(panel_ != nullptr);
   if (panel_) root_->addChild(panel_, -1);
 }
 
@@ -57,11 +60,12 @@ void Overlay::ensureRoot() {
     root_ = bg::Node::create();
     root_->retain();
     root_->setName("host-overlay");
-    auto* keys = bg::KeyListener::create();
-    keys->onReleased = [](bg::Key k) {
+    keys_ = bg::KeyListener::create();
+    keys_->onReleased = [this](bg::Key k) {
       if (k == bg::Key::F11) bg::Director::instance().toggleFullscreen();
+      if (k == bg::Key::Back && panel_ && panelClosesOnBack_) setPanel(nullptr);
     };
-    root_->addKeyListener(keys);
+    root_->addKeyListener(keys_);
   }
 }
 

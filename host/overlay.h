@@ -1,14 +1,16 @@
 // What the desktop host draws over every scene: toasts at the bottom of the
 // window, one after another as a phone shows them, a panel of its own (the
-// consent form), and the F11 full-screen key.
+// consent form, the achievements and leaderboard screens), and the F11
+// full-screen key.
 #pragma once
 #include <deque>
 #include <string>
 #include <vector>
 
 namespace bg {
+class KeyListener;
 class Node;
-}
+}  // namespace bg
 
 namespace host {
 
@@ -25,8 +27,9 @@ class Overlay {
   // A panel of the host's own over every scene and under the toasts (main
   // thread); a new one replaces the last, null removes it. A panel taken away
   // is hidden at once and let go at the next frame, so a panel's own button
-  // may close it.
-  void setPanel(bg::Node* panel);
+  // may close it. While a panel is shown the scene hears no key; the back key
+  // closes a panel set with closeOnBack.
+  void setPanel(bg::Node* panel, bool closeOnBack = false);
   bg::Node* panel() const { return panel_; }
   void release();
 
@@ -39,6 +42,8 @@ class Overlay {
   bg::Node* root_ = nullptr;   // retained; re-parented to each new running scene
   bg::Node* toastNode_ = nullptr;
   bg::Node* panel_ = nullptr;
+  bool panelClosesOnBack_ = false;
+  bg::KeyListener* keys_ = nullptr;  // owned by root_
   std::vector<bg::Node*> retired_;  // retained until the next frame
   std::deque<std::string> pending_;
   std::string current_;

@@ -54,11 +54,16 @@ class KeyListener : public Object {
   std::function<void(Key)> onReleased;
   void setEnabled(bool e) { enabled_ = e; }
   bool isEnabled() const { return enabled_; }
+  // Keys reach every listener, front-most first, unless one swallows them
+  // (a window drawn over the scene that answers the back key itself).
+  void setSwallowKeys(bool s) { swallow_ = s; }
+  bool isSwallowKeys() const { return swallow_; }
   Node* owner() const { return owner_; }
 
  private:
   friend class Node;
   bool enabled_ = true;
+  bool swallow_ = false;
   Node* owner_ = nullptr;
 };
 

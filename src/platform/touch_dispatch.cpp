@@ -92,8 +92,10 @@ void key(Scene* scene, Key k, bool pressed) {
   auto ls = frontMostFirst<KeyListener>(scene, &Node::keyListeners);
   for (KeyListener* l : ls) {
     if (!l->isEnabled() || !l->owner() || !l->owner()->isRunning()) continue;
+    const bool swallow = l->isSwallowKeys();  // as when the key arrived, whatever fn changes
     auto& fn = pressed ? l->onPressed : l->onReleased;
     if (fn) fn(k);
+    if (swallow) break;
   }
   for (KeyListener* l : ls) l->release();
 }

@@ -85,8 +85,8 @@ class ConsentFormTest : public ::testing::Test {
   }
   std::string file() const { return dir_ + "/consent_choice.txt"; }
   std::string kept() const {
-    std::string text;
-    return bg::files::readFile(file(), text) ? text : "";
+    std::string text, why;
+    return bg::files::readFile(file(), text, 64, why) ? text : "";
   }
 
   bg::Director& d = bg::Director::instance();

@@ -102,6 +102,26 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
   }
 }
 
+TEST(HostOptions, PagesForTheTitleButtons) {
+  host::Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--page", "youtube=https://example.com/v", "--page", "info=https://example.com/i?x=1"}, o, error))
+      << error;
+  EXPECT_EQ(o.pages.size(), 2u);
+  EXPECT_EQ(o.pages["youtube"], "https://example.com/v");
+  EXPECT_EQ(o.pages["info"], "https://example.com/i?x=1");
+  for (const char* bad : {"youtube", "video=https://example.com", "share=http://example.com", "share=https://a b",
+                          "=https://example.com", "info=file:///etc/passwd"}) {
+    host::Options p;
+    EXPECT_FALSE(parse({"--page", bad}, p, error)) << bad;
+  }
+  host::Options none;
+  ASSERT_TRUE(parse({}, none, error));
+  EXPECT_FALSE(none.startMatch) << "without a match option the game opens the splash";
+  ASSERT_TRUE(parse({"--colour", "white"}, none, error));
+  EXPECT_TRUE(none.startMatch);
+}
+
 // What the title and setup scenes would set, from the command line.
 TEST(HostOptions, MatchOptionsBecomeTheGameSettings) {
   struct Case {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/director.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/label.h"
 #include "platform/scene.h"
+#include "store_panels.h"
 
 namespace {
 
@@ -60,6 +62,53 @@ TEST_F(OverlayTest, FollowsSceneChanges) {
   ASSERT_FALSE(children.empty());
   EXPECT_EQ(children.back()->getName(), "host-overlay");
   EXPECT_EQ(overlay.currentToast(), "one");
+}
+
+// The panel takes every touch and the back key while it is open: the scene
+// below hears none of them. A tap outside the window, or the back key, closes it.
+TEST_F(OverlayTest, PanelKeepsInputFromTheSceneUntilClosed) {
+  bg::files::setAssetRoot(BG_ASSET_DIR);
+  std::vector<std::string> heard;
+  auto* layer = bg::Layer::create();
+  auto* keys = bg::KeyListener::create();
+  keys->onReleased = [&](bg::Key) { heard.push_back("key"); };
+  layer->addKeyListener(keys);
+  auto* touches = bg::TouchListener::create();
+  touches->onBegan = [&](const bg::Touch&) {
+    heard.push_back("touch");
+    return true;
+  };
+  layer->addTouchListener(touches);
+  d.getRunningScene()->addChild(layer);
+
+  host::CloudData data;
+  data.wins = 3;
+  data.achievements[2] = 1;
+  auto close = [&] { overlay.setPanel(nullptr); };
+  overlay.setPanel(host::storePanelNode(host::achievementsPanel(data), close), true);
+  overlay.toast("on top");
+  frames(2);
+  ASSERT_NE(overlay.panel(), nullptr);
+  if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-achievements.png"));
+  d.queueTap({400, 240});  // inside the window: stays open
+  frames(2);
+  EXPECT_NE(overlay.panel(), nullptr);
+  d.queueTap({30, 30});  // outside
+  frames(2);
+  EXPECT_EQ(overlay.panel(), nullptr);
+  EXPECT_TRUE(heard.empty());
+
+  overlay.setPanel(host::storePanelNode(host::leaderboardPanel(data), close), true);
+  frames(2);
+  if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-leaderboard.png"));
+  d.queueKeyRelease(bg::Key::Back);
+  frames(2);
+  EXPECT_EQ(overlay.panel(), nullptr);
+  EXPECT_TRUE(heard.empty());
+  d.queueKeyRelease(bg::Key::Back);
+  d.queueTap({30, 30});
+  frames(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"key", "touch"}));
 }
 
 // F11 comes through the key path a player's keyboard takes, over any scene.

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/host_call.h"
 #include "settings/settings.h"
+#include "store_panels.h"
 
 namespace {
 
@@ -196,6 +197,57 @@ TEST_F(DesktopHandlersTest, SignInAnswersNotSignedInAndToasts) {
   EXPECT_EQ(ex_cGooMsg[1], 0);
   overlay_.frame();
   EXPECT_NE(overlay_.currentToast().find("Not signed in"), std::string::npos);
+}
+
+// Without matchmaking a wait that timed out is called off, so the title's
+// waiting view comes down.
+TEST_F(DesktopHandlersTest, ConnectTimeOutCallsTheWaitOff) {
+  host::registerDesktopHandlers(config(false));
+  doConnectTimeOut();
+  ASSERT_EQ(getMessageCount(), 1);
+  getMessage();
+  EXPECT_EQ(ex_cGooMsg[0], GOO_CANCEL);
+}
+
+TEST_F(DesktopHandlersTest, MakersPagesOpenTheConfiguredPageOrSayWhatThePhoneWouldDo) {
+  host::DesktopHost h = config(false);
+  h.pages["youtube"] = "https://example.com/videos";
+  host::registerDesktopHandlers(h);
+  struct Case {
+    void (*call)();
+    const char* toast;
+  };
+  const Case cases[] = {{doYoutubeQuellark, "The phone would open https://example.com/videos"},
+                        {doFacebookQuellark, "The phone would open the maker's Facebook page."},
+                        {doEtcLink, "The phone would offer to share the game."},
+                        {doInfo, "The phone would show the game's information page."}};
+  for (const Case& c : cases) {
+    host::Overlay overlay;
+    h.overlay = &overlay;
+    bg::clearHostMethods();
+    host::registerDesktopHandlers(h);
+    c.call();
+    overlay.frame();
+    EXPECT_EQ(overlay.currentToast(), c.toast);
+  }
+}
+
+TEST(HostStorePanels, AchievementsMarkWhatWasEarnedLeaderboardShowsTheRecord) {
+  host::CloudData d;
+  d.wins = 7;
+  d.losses = 3;
+  const int8_t flags[6] = {1, 0, 1, 0, 0, 1};
+  for (int k = 0; k < 6; ++k) d.achievements[k] = flags[k];
+  host::PanelContent a = host::achievementsPanel(d);
+  ASSERT_EQ(a.rows.size(), 6u);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(a.rows[k].marked, flags[k] != 0) << k;
+  EXPECT_EQ(a.footnote, "3 of 6 earned");
+  host::PanelContent l = host::leaderboardPanel(d);
+  ASSERT_EQ(l.rows.size(), 4u);
+  EXPECT_EQ(l.rows[0].detail, "7");
+  EXPECT_EQ(l.rows[2].detail, "10");
+  EXPECT_EQ(l.rows[3].detail, "70 %");
+  EXPECT_EQ(host::leaderboardPanel(host::CloudData{}).rows[3].detail, "-");
 }
 
 }  // namespace

@@ -239,6 +239,25 @@ TEST_F(InputTest, BackKeyReachesKeyListenersOnRelease) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"back"}));
 }
 
+// A window over the scene that answers the back key keeps it from the scene.
+TEST_F(InputTest, ASwallowingKeyListenerInFrontKeepsKeysFromTheOnesBehind) {
+  screen->bindKeyHandler();
+  auto* front = bg::Node::create();
+  scene->addChild(front, 10);
+  auto* keys = bg::KeyListener::create();
+  keys->onReleased = [](bg::Key) { g_log.push_back("front"); };
+  front->addKeyListener(keys);
+  for (bool swallow : {false, true}) {
+    g_log.clear();
+    keys->setSwallowKeys(swallow);
+    director.queueKeyRelease(bg::Key::Back);
+    director.step();
+    const std::vector<std::string> expected = swallow ? std::vector<std::string>{"front"}
+                                                      : std::vector<std::string>{"front", "back"};
+    EXPECT_EQ(g_log, expected);
+  }
+}
+
 TEST_F(InputTest, WindowPixelsBecomeDesignCoordinates) {
   ASSERT_TRUE(director.open(bg::WindowOptions::offscreenSurface(1600, 960)));
   listen(screen, "screen", true, true);

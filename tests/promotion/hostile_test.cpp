@@ -79,7 +79,9 @@ TEST(HostileCdn, BrokenOrWrongDocumentsEndTheLoadQuietly) {
     MoreManager* more = env.load();
     EXPECT_EQ(more->isReady(), c.ready);
     EXPECT_EQ(more->isMoreViewOk(), c.ready);
-    if (c.path == index || c.fault != Fault::kNone) EXPECT_EQ(env.imageHits(), c.ready ? 20 : 0);
+    if (c.path == index || c.fault != Fault::kNone) {
+      EXPECT_EQ(env.imageHits(), c.ready ? 20 : 0);
+    }
   }
 }
 
