@@ -150,20 +150,30 @@ def digits(cell_w, fill, outline, h=12):
     return doc(cell_w * 10, h, body)
 
 
-def glow_column(w, h, colour, edge, arrow=None, top=0, arrow_inset=26):
-    """Translucent column laid over a point, bar or tray (selection and destination marks);
-    rows above top stay transparent. The chevron's centre sits arrow_inset rows in from the
-    edge it points at."""
-    g = uid("gc")
-    defs = lin(g, [(0, colour, 0.15), (0.5, colour, 0.42), (1, colour, 0.15)], 0, 0, 1, 0)
-    body = (rrect(2, top + 2, w - 4, h - top - 4, 10, f"url(#{g})", edge, 3)
-            + rrect(5, top + 5, w - 10, h - top - 10, 7, "none", "#ffffff", 1, 'stroke-opacity="0.5"'))
+def glow_column(w, h, colour, edge, arrow=None, top=0, arrow_inset=26, fill=0.1):
+    """A lit frame laid over a point, bar or tray (selection and destination marks); rows above
+    top stay transparent. The frame carries the colour and the inside stays nearly clear, so the
+    checkers and points under it keep their own colours. The chevron's centre sits arrow_inset
+    rows in from the edge it points at."""
+    g, blur = uid("gc"), uid("gb")
+    defs = (lin(g, [(0, colour, fill * 0.5), (0.5, colour, fill), (1, colour, fill * 0.5)], 0, 0, 1, 0)
+            + f'<filter id="{blur}" x="-30%" y="-10%" width="160%" height="120%">'
+              f'<feGaussianBlur stdDeviation="2.2"/></filter>')
+    ih = h - top
+    body = (rrect(2, top + 2, w - 4, ih - 4, 10, f"url(#{g})")
+            # a soft glow behind the frame, then the frame, then a dark line to hold it off light points
+            + rrect(3.5, top + 3.5, w - 7, ih - 7, 9, "none", colour, 5, f'filter="url(#{blur})" stroke-opacity="0.9"')
+            + rrect(3, top + 3, w - 6, ih - 6, 9, "none", "#000000", 4.5, 'stroke-opacity="0.35"')
+            + rrect(3, top + 3, w - 6, ih - 6, 9, "none", edge, 2.6))
     if arrow:
         # A chevron pointing towards the row's edge, where the checker will land.
         cy = arrow_inset if arrow == "up" else h - arrow_inset
         d = -8 if arrow == "up" else 8
-        body += (f'<path d="M{w / 2 - 11} {cy - d / 1.5} L{w / 2} {cy + d} L{w / 2 + 11} {cy - d / 1.5}" '
-                 f'fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>')
+        path = f'M{w / 2 - 11} {cy - d / 1.5} L{w / 2} {cy + d} L{w / 2 + 11} {cy - d / 1.5}'
+        body += (f'<path d="{path}" fill="none" stroke="#000" stroke-opacity="0.45" stroke-width="7" '
+                 f'stroke-linecap="round" stroke-linejoin="round"/>'
+                 f'<path d="{path}" fill="none" stroke="{edge}" stroke-width="4" stroke-linecap="round" '
+                 f'stroke-linejoin="round"/>')
     return doc(w, h, body, defs)
 
 

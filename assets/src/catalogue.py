@@ -56,7 +56,7 @@ PICTURES = [
     # --- match scene
     ("ingame/board.png", 800, 406, "match: the board at (0, -37)", board.board),
     ("ingame/info.png", 322, 66, "match: players' panel at (239, 200)", hud.info_panel),
-    ("ingame/turn.png", 120, 46, "match: turn mark behind the player to move", hud.turn_mark),
+    ("ingame/turn.png", 132, 64, "match: turn mark behind the player to move, centred at y 201 around icons and names at y 212", hud.turn_mark),
     ("ingame/icon_man.png", 40, 40, "match: player icon", lambda: hud.avatar(icons.person, "gold")),
     ("ingame/icon_ai.png", 40, 40, "match: computer icon", lambda: hud.avatar(_holed(icons.robot, "blue"), "blue")),
     ("ingame/turn_me.png", 150, 52, "match: player 1's roll (vs computer, online)", lambda: hud.turn_badge("me")),
@@ -72,26 +72,26 @@ PICTURES = [
     ("ingame/object_w01.png", 44, 10, "match: borne-off white checker", lambda: board.checker_side("w")),
     ("ingame/objectnum_w.png", 80, 12, "match: stack digits on black, cell 8 x 12", lambda: board.digits(8, "#ffffff", "#000000")),
     ("ingame/objectnum_b.png", 90, 12, "match: stack digits on white, cell 9 x 12", lambda: board.digits(9, "#1a1a1a", "#ffffff")),
-    ("ingame/dice.png", 390, 68, "match: dice faces, cell 65 x 68", dice.dice_sheet),
+    ("ingame/dice.png", 455, 68, "match: dice faces, cell 65 x 68; cell 7 (x 390): a die waiting for its roll", dice.dice_sheet),
     ("ingame/dice_mini.png", 72, 12, "match: mini dice by destinations, cell 12 x 12", dice.mini_sheet),
     ("ingame/move_select0.png", 48, 152, "match: movable mark, lower points (y -150)",
-     lambda: board.glow_column(48, 152, PAL["gold"], "#ffe08a")),
+     lambda: board.glow_column(48, 152, "#ffd54a", "#fff0b0")),
     ("ingame/move_select1.png", 48, 152, "match: movable mark, upper points (y 74)",
-     lambda: board.glow_column(48, 152, PAL["gold"], "#ffe08a")),
+     lambda: board.glow_column(48, 152, "#ffd54a", "#fff0b0")),
     # Centred on (-37, 0) but covering both bar stacks (y 117 down to -194): the band starts
     # 38 rows down, at the board's top edge.
     ("ingame/move_select2.png", 60, 384, "match: movable mark on the bar at (-37, 0)",
-     lambda: board.glow_column(60, 384, PAL["gold"], "#ffe08a", top=38)),
+     lambda: board.glow_column(60, 384, "#ffd54a", "#fff0b0", top=38, fill=0)),
     ("ingame/move0.png", 48, 152, "match: destination marker, lower points",
-     lambda: board.glow_column(48, 152, "#5fe36a", "#b8ffbf", "down")),
+     lambda: board.glow_column(48, 152, "#57e060", "#d4ffd8", "down")),
     ("ingame/move1.png", 48, 152, "match: destination marker, upper points",
-     lambda: board.glow_column(48, 152, "#5fe36a", "#b8ffbf", "up")),
+     lambda: board.glow_column(48, 152, "#57e060", "#d4ffd8", "up")),
     # The trays' count labels stand 14 in from the markers' outer ends (y -211 and 136): the
     # chevrons keep clear of them.
     ("ingame/move2.png", 52, 150, "match: bear-off marker, lower tray (336, -150)",
-     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "down", arrow_inset=42)),
+     lambda: board.glow_column(52, 150, "#57e060", "#d4ffd8", "down", arrow_inset=42)),
     ("ingame/move3.png", 52, 150, "match: bear-off marker, upper tray (336, 75)",
-     lambda: board.glow_column(52, 150, "#5fe36a", "#b8ffbf", "up", arrow_inset=42)),
+     lambda: board.glow_column(52, 150, "#57e060", "#d4ffd8", "up", arrow_inset=42)),
     ("ingame/movetime.png", 136, 47, "match (online): move-time frame at (64, -38)", hud.move_time),
     ("ingame/movetime_gage.png", 112, 20, "match (online): move-time gauge, rect 112 x 20", hud.move_time_gauge),
     ("ingame/course.png", 700, 360, "match tutorial: player 1's road, at (0, -20)", hud.course),
@@ -113,25 +113,29 @@ PICTURES += [
     ("popup/yes.png", 150, 60, "dialogs: YES (scale 0.8 in questions)", _btn(150, 60, "green", lambda c: icons.check(c), 40)),
     ("popup/no.png", 150, 60, "dialogs: NO", _btn(150, 60, "red", lambda c: icons.cross(c), 36)),
     ("popup/close.png", 56, 56, "settings and review dialogs: close (window corner)", ui.close_button),
-    ("popup/sound_on.png", 280, 60, "pause popup and settings: sound is on (tap: off)",
-     _btn(280, 60, "wood", lambda c: icons.speaker(c, True), 44)),
-    ("popup/sound_off.png", 280, 60, "pause popup and settings: sound is off (tap: on)",
-     _btn(280, 60, "wood", lambda c: icons.speaker(c, False), 44)),
-    ("popup/menu.png", 280, 60, "pause popup: back to the title", _btn(280, 60, "wood", icons.home, 44)),
-    ("popup/retry.png", 280, 60, "pause popup: new game", _btn(280, 60, "wood", icons.retry, 44)),
-    ("popup/continue.png", 280, 60, "pause popup: continue", _btn(280, 60, "green", icons.play, 40)),
+    # The pause popup's buttons stand at x 0, the forfeit question's window from x 61: 120 wide
+    # they keep clear of it.
+    ("popup/sound_on.png", 120, 60, "pause popup and settings: sound is on (tap: off)",
+     _btn(120, 60, "wood", lambda c: icons.speaker(c, True), 42)),
+    ("popup/sound_off.png", 120, 60, "pause popup and settings: sound is off (tap: on)",
+     _btn(120, 60, "wood", lambda c: icons.speaker(c, False), 42)),
+    ("popup/menu.png", 120, 60, "pause popup: back to the title", _btn(120, 60, "wood", icons.home, 42)),
+    ("popup/retry.png", 120, 60, "pause popup: new game", _btn(120, 60, "wood", icons.retry, 42)),
+    ("popup/continue.png", 120, 60, "pause popup: continue", _btn(120, 60, "green", icons.play, 38)),
     ("popup/review.png", 280, 60, "settings: rate the game", lambda: ui.icon_button(280, 60, "gold", _stars, 190)),
     ("popup/facebook.png", 280, 60, "settings: social page", _btn(280, 60, "blue", icons.letter_f, 42)),
     ("popup/info.png", 280, 60, "title settings: information", _btn(280, 60, "wood", _holed(icons.info, "wood"), 42)),
     ("popup/bt_option_gdpr.webp", 280, 60, "title settings: privacy options", _btn(280, 60, "blue", _holed(icons.shield, "blue"), 44)),
     # --- result window
-    ("result/board.png", 480, 300, "match: result window at the centre", sa.result_board),
+    ("result/board.png", 480, 360, "match: result window at the centre", sa.result_board),
     ("result/object_b.png", 84, 84, "result: black side's checker at (cw/2 - 110, ch/2 + 50)", lambda: board.checker_top("b")),
     ("result/object_w.png", 84, 84, "result: white side's checker", lambda: board.checker_top("w")),
     ("result/lose.png", 177, 63, "result: defeat sign at (cw/2 + 40, ch/2 + 50)", sa.lose_sign),
     ("result/menu.png", 180, 64, "result: back to the title", _btn(180, 64, "wood", icons.home, 42)),
     ("result/retry.png", 180, 64, "result: play again", _btn(180, 64, "green", icons.retry, 42)),
-    ("result/share.png", 64, 64, "result: share (beside the window)", _btn(64, 64, "blue", icons.share, 38)),
+    # Placed 30 beyond the window's right edge and 160 above its middle: the button is drawn in
+    # the lower left of a clear picture, so it shows inside the window's top right corner.
+    ("result/share.png", 200, 120, "result: share, shown inside the window's corner", sa.share_in_corner),
 ]
 PICTURES += [(f"result/win_ani0{n}.png", 177, 63, "result: win animation frame (rect 0, 0, 177, 63)",
               (lambda n=n: sa.win_frame(n))) for n in range(6)]
@@ -209,7 +213,7 @@ SOUNDS = {
 MUSIC = {"titlemenu": "title scene music (loop)", "ingame": "match music (loop)"}
 
 # Sheets the game cuts into cells side by side: (path, cell width, cell height, cells).
-SHEETS = [("ingame/dice.png", 65, 68, 6), ("ingame/dice_mini.png", 12, 12, 6),
+SHEETS = [("ingame/dice.png", 65, 68, 7), ("ingame/dice_mini.png", 12, 12, 6),
           ("ingame/objectnum_w.png", 8, 12, 10), ("ingame/objectnum_b.png", 9, 12, 10)]
 
 # Printf-style names the game builds, with the values it fills in.

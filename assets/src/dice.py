@@ -38,10 +38,26 @@ def _die_defs():
     return defs, f, p
 
 
+def _waiting_die(x, y, size, depth):
+    """A die not yet rolled: a pale, sunken face with a curved arrow instead of pips, so the
+    last turn's numbers are never mistaken for a new roll."""
+    r = size * 0.2
+    c = size / 2
+    return (rrect(x, y + depth, size, size, r, "#6f675b", extra='opacity="0.8"')
+            + rrect(x, y, size, size, r, "#d8d1c2", "#6b6357", 1.2)
+            + rrect(x + 4, y + 4, size - 8, size - 8, r * 0.7, "none", "#ffffff", 1.5, 'stroke-opacity="0.55"')
+            + f'<path d="M{x + c - 13} {y + c + 6} A14 14 0 1 1 {x + c + 9} {y + c + 11}" fill="none" '
+              f'stroke="#8a8172" stroke-width="5" stroke-linecap="round"/>'
+            + f'<path d="M{x + c + 2} {y + c + 17} L{x + c + 14} {y + c + 14} L{x + c + 10} {y + c + 2} Z" '
+              f'fill="#8a8172"/>')
+
+
 def dice_sheet():
+    """Faces 1 to 6 in the cells the game cuts, then a seventh cell: the die waiting to be rolled."""
     defs, f, p = _die_defs()
     body = "".join(_die(65 * (v - 1) + 3.5, 2, 58, v, 6, f, p) for v in range(1, 7))
-    return doc(65 * 6, FACE_H, body, defs)
+    body += _waiting_die(65 * 6 + 3.5, 2, 58, 6)
+    return doc(65 * 7, FACE_H, body, defs)
 
 
 def mini_sheet():
@@ -49,10 +65,11 @@ def mini_sheet():
     body = []
     for v in range(1, 7):
         x0 = 12 * (v - 1)
-        body.append(f'<rect x="{x0 + 0.5}" y="0.5" width="11" height="11" rx="2" fill="#fbf7ee" '
-                    f'stroke="{PAL["ink"]}" stroke-width="1"/>')
+        # white face, black frame and pips: they sit on dark wood and must read at 12 px
+        body.append(f'<rect x="{x0}" y="0" width="12" height="12" rx="2.5" fill="#000000"/>')
+        body.append(f'<rect x="{x0 + 1}" y="1" width="10" height="10" rx="1.8" fill="#ffffff"/>')
         for c, r in PIPS[v]:
-            col = "#c0281c" if v == 1 else "#1a1a1a"
+            col = "#d0180c" if v == 1 else "#000000"
             body.append(f'<rect x="{x0 + 2 + 3 * c}" y="{2 + 3 * r}" width="2" height="2" fill="{col}"/>')
     return doc(72, 12, "".join(body), "").replace("<svg ", '<svg shape-rendering="crispEdges" ', 1)
 

@@ -18,11 +18,20 @@ def info_panel(w=322, h=66):
     return doc(w, h, body, defs)
 
 
-def turn_mark(w=120, h=46):
-    g = uid("tm")
-    defs = lin(g, [(0, PAL["gold"], 0.55), (1, PAL["gold_dark"], 0.35)])
-    body = (rrect(2, 2, w - 4, h - 4, h / 2 - 2, f"url(#{g})", "#ffe9a8", 2.5)
-            + rrect(6, 5, w - 12, h * 0.35, h / 4, "#ffffff", extra='opacity="0.25"'))
+def turn_mark(w=132, h=64):
+    """A dark glass pill with a gold rim behind the icon and the name of the player to move.
+    The picture's centre stands at y 201, the icon and the name at 212, the icon 38 left of the
+    centre and the name 14 right: the pill is drawn 11 above the middle and reaches further left,
+    so it holds both, and white names read on it."""
+    g, glow = uid("tm"), uid("tg")
+    defs = (lin(g, [(0, "#2a170b", 0.78), (1, "#120a04", 0.86)])
+            + f'<filter id="{glow}" x="-10%" y="-30%" width="120%" height="160%">'
+              f'<feGaussianBlur stdDeviation="2"/></filter>')
+    x0, x1, cy, ph = 4, w - 4, h / 2 - 11, 40
+    y0 = cy - ph / 2
+    body = (rrect(x0, y0, x1 - x0, ph, ph / 2, "none", PAL["gold"], 4, f'filter="url(#{glow})" stroke-opacity="0.8"')
+            + rrect(x0, y0, x1 - x0, ph, ph / 2, f"url(#{g})", "#ffd866", 2.5)
+            + rrect(x0 + 6, y0 + 3, x1 - x0 - 12, ph * 0.3, ph * 0.15, "#ffffff", extra='opacity="0.12"'))
     return doc(w, h, body, defs)
 
 
@@ -111,21 +120,34 @@ def course(w=700, h=360):
 
 
 def finger(w=56, h=64):
-    """A pointing hand aiming down at the dice: fist on top, index finger down."""
-    skin, shade, line = "#ffe0bd", "#f0bf93", "#7a4a26"
-    body = (f'<rect x="12" y="1" width="36" height="8" rx="3" fill="{PAL["blue"]}" stroke="{line}" stroke-width="2"/>'
-            # fist with three curled fingers (knuckles to the right)
-            f'<path d="M12 8 H46 C50 8 52 11 52 15 V32 C52 38 47 42 41 42 H22 C15 42 11 37 11 30 V12 '
-            f'C11 10 11 8 12 8 Z" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
-            f'<path d="M30 42 C30 36 34 34 36 34 C40 34 41 38 41 42 M41 42 C41 36 45 34 47 34 C50 34 52 36 52 32" '
-            f'fill="none" stroke="{line}" stroke-width="2"/>'
-            f'<path d="M24 18 H44 M24 26 H46" stroke="{shade}" stroke-width="2.5" stroke-linecap="round"/>'
-            # thumb along the left side
-            f'<path d="M11 14 C4 16 4 28 10 32" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
-            # the index finger pointing down
-            f'<rect x="14" y="30" width="14" height="32" rx="7" fill="{skin}" stroke="{line}" stroke-width="2.5"/>'
-            f'<path d="M17 55 C19 58 23 58 25 55" fill="none" stroke="{shade}" stroke-width="2"/>')
-    return doc(w, h, body)
+    """A gloved hand in the game's cartoon style, index finger pointing down at the dice: a
+    rounded fist with soft shading and an outline, a white cuff, a highlight along the finger."""
+    skin, shade, line = "#ffe3c2", "#efb98c", "#6b3f1f"
+    g = uid("fg")
+    defs = lin(g, [(0, "#fff1df"), (1, skin)], 0, 0, 1, 0)
+    body = (
+        # soft shadow under the hand
+        f'<ellipse cx="24" cy="61" rx="9" ry="2.5" fill="#000" opacity="0.25"/>'
+        # cuff
+        f'<rect x="13" y="1.5" width="32" height="9" rx="4" fill="#ffffff" stroke="{line}" stroke-width="2"/>'
+        f'<line x1="17" y1="6" x2="41" y2="6" stroke="#d8d8e0" stroke-width="2" stroke-linecap="round"/>'
+        # palm and curled fingers as one rounded shape
+        f'<path d="M14 10 H44 C49 10 51 14 51 19 V29 C51 36 46 40 40 40 H28 V44 H16 C12 44 10 40 10 35 V15 '
+        f'C10 12 12 10 14 10 Z" fill="url(#{g})" stroke="{line}" stroke-width="2.2" stroke-linejoin="round"/>'
+        # knuckle creases of the curled fingers
+        f'<path d="M31 20 C36 21 42 21 47 19 M31 29 C36 30 42 30 48 28" fill="none" stroke="{shade}" '
+        f'stroke-width="2" stroke-linecap="round"/>'
+        f'<path d="M30 40 C30 35 33 33 36 33" fill="none" stroke="{shade}" stroke-width="2" stroke-linecap="round"/>'
+        # thumb folded over the palm
+        f'<path d="M12 22 C17 20 24 21 27 25 C29 28 26 31 22 30 C18 29 14 28 12 28" fill="{skin}" '
+        f'stroke="{line}" stroke-width="2" stroke-linejoin="round"/>'
+        # index finger, rounded tip, nail and a highlight
+        f'<path d="M16 36 V56 C16 60.5 19 62.5 22 62.5 C25 62.5 28 60.5 28 56 V36 Z" fill="url(#{g})" '
+        f'stroke="{line}" stroke-width="2.2" stroke-linejoin="round"/>'
+        f'<path d="M19 55 C19 58.5 25 58.5 25 55 V53 H19 Z" fill="#fff4ea" stroke="{shade}" stroke-width="1.2"/>'
+        f'<line x1="19.5" y1="39" x2="19.5" y2="50" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>'
+        f'<line x1="17" y1="44.5" x2="27" y2="44.5" stroke="{shade}" stroke-width="1.5" stroke-linecap="round"/>')
+    return doc(w, h, body, defs)
 
 
 def pointer_arrow(direction, w=44):

@@ -102,14 +102,43 @@ def cursor_frame(w=98, h=88):
     return doc(w, h, body)
 
 
-def result_board(w=480, h=300):
-    defs, body = ui.panel(w, h, 24, style="cream")
+def result_board(w=480, h=360):
+    """The result window: a wood rim round cream paper, a felt band for the winner's checker and
+    the win or lose sign (its middle 130 from the top), and a wooden tray under the two buttons
+    (their middle 260 from the top). The share button shows in the top right corner."""
+    defs, _ = ui.panel(w, h, 24, style="cream")
+    tray, band = uid("rt"), uid("rb")
+    defs += (lin(tray, [(0, PAL["wood_light"]), (1, PAL["wood"])])
+             + rad(band, [(0, "#2c7d5d"), (1, PAL["felt_dark"])], r=0.8))
     body = (rrect(0, 0, w, h, 24, PAL["wood_dark"]) + rrect(5, 5, w - 10, h - 10, 20, PAL["wood_light"])
             + rrect(11, 11, w - 22, h - 22, 16, PAL["cream"], "#d9c49a", 1.5))
-    # a felt band behind the winner's checker and the win or lose sign (centre y 100 from top)
-    body += rrect(30, 52, w - 60, 96, 14, PAL["felt"], PAL["felt_dark"], 2)
-    body += rrect(30, 52, w - 60, 30, 14, "#ffffff", extra='opacity="0.08"')
+    # header: a gold rule with a die and two checkers in the middle, left of the share button
+    body += (f'<line x1="40" y1="46" x2="186" y2="46" stroke="{PAL["gold_dark"]}" stroke-width="2" opacity="0.7"/>'
+             f'<line x1="294" y1="46" x2="396" y2="46" stroke="{PAL["gold_dark"]}" stroke-width="2" opacity="0.7"/>')
+    for x, c in ((212, "b"), (268, "w")):
+        col = CHECKER[c]
+        body += (f'<ellipse cx="{x}" cy="49" rx="14" ry="6" fill="{col["face"][1]}" stroke="{col["line"]}" stroke-width="1.2"/>'
+                 f'<ellipse cx="{x}" cy="46" rx="14" ry="6" fill="{col["face"][0]}" stroke="{col["line"]}" stroke-width="1.2"/>')
+    body += (rrect(231, 35, 18, 18, 4, "#ffffff", PAL["ink"], 1.2)
+             + "".join(f'<circle cx="{231 + 9 + dx}" cy="{35 + 9 + dy}" r="1.8" fill="{PAL["ink"]}"/>'
+                       for dx, dy in ((-4, -4), (0, 0), (4, 4))))
+    # the felt band
+    body += (rrect(28, 80, w - 56, 102, 16, f"url(#{band})", PAL["felt_dark"], 2)
+             + rrect(28, 80, w - 56, 102, 16, "none", "#d9a441", 1.5, 'stroke-opacity="0.7" transform="translate(0 0)"')
+             + rrect(34, 84, w - 68, 30, 12, "#ffffff", extra='opacity="0.07"'))
+    # the tray under the buttons, to the window's lower edge
+    body += (f'<path d="M11 214 H{w - 11} V{h - 27} Q{w - 11} {h - 11} {w - 27} {h - 11} H27 Q11 {h - 11} 11 {h - 27} Z" '
+             f'fill="url(#{tray})"/>'
+             f'<line x1="11" y1="214" x2="{w - 11}" y2="214" stroke="{PAL["wood_dark"]}" stroke-width="2.5"/>'
+             f'<line x1="11" y1="217" x2="{w - 11}" y2="217" stroke="#f0c890" stroke-width="1" opacity="0.5"/>')
     return doc(w, h, body, defs)
+
+
+def share_in_corner(w=200, h=120):
+    """The share button in the lower left of a clear picture: placed 30 beyond the window's
+    right edge and 160 above its middle, it shows inside the window's top right corner."""
+    defs, body, gc, gs = ui.button_body(54, 54, "blue")
+    return doc(w, h, f'<g transform="translate(1 65)">{body}{ui.glyph_on(icons.share, 12, 11, 30, gc, gs)}</g>', defs)
 
 
 def _sparkle(x, y, r, op):
@@ -118,16 +147,38 @@ def _sparkle(x, y, r, op):
             f'fill="#fffbe0" opacity="{op:.2f}"/>')
 
 
+def _ribbon(w, h, top, bottom, line, droop):
+    """A banner across the sign with folded tails; droop > 0 lets the tails hang down."""
+    g = uid("rb")
+    defs = lin(g, [(0, top), (1, bottom)])
+    y0, y1 = 24, 52
+    tail = (f'<path d="M4 {y0 + 6 + droop} L22 {y0 + 6} L22 {y1 + 6} L4 {y1 + 6 + droop} L11 {(y0 + y1) / 2 + 6 + droop} Z" '
+            f'fill="{bottom}" stroke="{line}" stroke-width="1.5"/>'
+            f'<path d="M{w - 4} {y0 + 6 + droop} L{w - 22} {y0 + 6} L{w - 22} {y1 + 6} L{w - 4} {y1 + 6 + droop} '
+            f'L{w - 11} {(y0 + y1) / 2 + 6 + droop} Z" fill="{bottom}" stroke="{line}" stroke-width="1.5"/>')
+    band = (f'<path d="M16 {y0} Q{w / 2} {y0 - 8 + droop * 0.6} {w - 16} {y0} V{y1} Q{w / 2} {y1 - 8 + droop * 0.6} 16 {y1} Z" '
+            f'fill="url(#{g})" stroke="{line}" stroke-width="2"/>')
+    return defs, tail + band
+
+
 def win_frame(n, w=177, h=63):
-    """Gold trophy between two stars; sparkles travel around it over six frames."""
-    g = uid("wf")
-    defs = lin(g, [(0, "#fff1b0"), (0.5, PAL["gold"]), (1, PAL["gold_dark"])])
-    body = icons.place(icons.trophy("#5a3206"), w / 2 - 27, 5, 58)
-    body += icons.place(icons.trophy(f"url(#{g})"), w / 2 - 29, 2, 58)
-    for x in (34, w - 34):
-        body += icons.place(icons.star("#5a3206"), x - 20, 13, 40)
-        body += icons.place(icons.star(f"url(#{g})"), x - 21, 11, 40)
-    spots = [(20, 12), (60, 8), (118, 10), (158, 14), (150, 50), (28, 50), (88, 56), (104, 4)]
+    """Victory: a gold banner with its tails up, a shining gold trophy rising from it between
+    two stars, light rays behind, and sparkles that travel round it over the six frames."""
+    g, ray = uid("wf"), uid("wr")
+    defs = (lin(g, [(0, "#fff6c8"), (0.5, PAL["gold"]), (1, PAL["gold_dark"])])
+            + rad(ray, [(0, "#fff3b0", 0.85), (1, "#fff3b0", 0)], cy=0.45, r=0.5))
+    rd, ribbon = _ribbon(w, h, "#ffe27a", "#d6931c", "#7d4f0b", -4)
+    defs += rd
+    turn = n * 7.5
+    rays = "".join(f'<path d="M{w / 2} 30 L{w / 2 - 5} -20 L{w / 2 + 5} -20 Z" fill="url(#{ray})" '
+                   f'transform="rotate({a + turn} {w / 2} 30)"/>' for a in range(0, 360, 30))
+    body = f'<g opacity="0.8">{rays}</g>' + ribbon
+    body += icons.place(icons.trophy("#5a3206"), w / 2 - 25, 3, 52)
+    body += icons.place(icons.trophy(f"url(#{g})"), w / 2 - 27, 0, 52)
+    for x in (36, w - 36):
+        body += icons.place(icons.star("#7d4f0b"), x - 13, 25, 28)
+        body += icons.place(icons.star("#fff6c8"), x - 14, 24, 28)
+    spots = [(20, 12), (60, 6), (118, 8), (158, 12), (150, 56), (28, 56), (88, 60), (104, 2)]
     for i, (x, y) in enumerate(spots):
         phase = (n + i) % 6
         r = [2, 5, 8, 6, 3, 0][phase]
@@ -137,14 +188,21 @@ def win_frame(n, w=177, h=63):
 
 
 def lose_sign(w=177, h=63):
-    grey, dark = "#9aa0a6", "#4b5056"
-    body = icons.place(icons.trophy(dark), w / 2 - 27, 5, 58) + icons.place(icons.trophy(grey), w / 2 - 29, 2, 58)
-    body += (f'<path d="M{w / 2 - 6} 8 L{w / 2 + 4} 22 L{w / 2 - 4} 30 L{w / 2 + 6} 44" fill="none" '
-             f'stroke="{dark}" stroke-width="3" stroke-linejoin="round"/>')
-    for x in (34, w - 34):
-        body += f'<g opacity="0.9">{icons.place(icons.star(dark), x - 20, 13, 40)}</g>'
-        body += f'<g opacity="0.9">{icons.place(icons.star(grey), x - 16, 17, 32)}</g>'
-    return doc(w, h, body)
+    """Defeat: a slate banner with drooping tails, a dull grey trophy toppled on its side with
+    a crack, and a downward arrow: nothing gold, nothing shining."""
+    rd, ribbon = _ribbon(w, h, "#7d8791", "#4a525b", "#2c3137", 10)
+    grey, dark = "#a7adb3", "#3c4147"
+    body = ribbon
+    body += (f'<g transform="rotate(-75 {w / 2} 32)">{icons.place(icons.trophy(dark), w / 2 - 22, 10, 46)}'
+             f'{icons.place(icons.trophy(grey), w / 2 - 24, 8, 46)}</g>')
+    body += (f'<path d="M{w / 2 - 8} 20 L{w / 2} 28 L{w / 2 - 5} 34 L{w / 2 + 4} 42" fill="none" '
+             f'stroke="{dark}" stroke-width="2.5" stroke-linejoin="round"/>')
+    for x in (36, w - 36):
+        body += (f'<path d="M{x} 24 V44 M{x - 8} 36 L{x} 46 L{x + 8} 36" fill="none" stroke="#2c3137" '
+                 f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round" opacity="0.5"/>'
+                 f'<path d="M{x} 24 V44 M{x - 8} 36 L{x} 46 L{x + 8} 36" fill="none" stroke="#c9ced3" '
+                 f'stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    return doc(w, h, body, rd)
 
 
 def colour_caption(w=160, h=70):

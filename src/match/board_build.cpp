@@ -108,8 +108,8 @@ void BoardLayer::buildBoard() {
 
 void BoardLayer::buildPointButtons() {
   for (int i = 0; i < 12; ++i) {
-    m_pPointBtn[i] = Button::create("ingame/move_select1.png");
-    m_pPointBtn[12 + i] = Button::create("ingame/move_select0.png");
+    m_pPointBtn[i] = board_build::button("ingame/move_select1.png");
+    m_pPointBtn[12 + i] = board_build::button("ingame/move_select0.png");
   }
   for (int i = 0; i < 24; ++i) {
     Button* b = m_pPointBtn[i];
@@ -157,7 +157,7 @@ void BoardLayer::buildPlayersPanel() {
   m_pIconMan = board_build::sprite("ingame/icon_man.png");
   place(m_pIconMan, 228, 212, false);
   m_pIconOpp = vsComputer() ? board_build::sprite("ingame/icon_ai.png")
-                                 : Sprite::createWithTexture(m_pIconMan->getTexture());
+                                 : board_build::copyOf(m_pIconMan);
   place(m_pIconOpp, 228, 212, false);
 
   m_pNameLabel1 = Label::create(twoOnOneDevice() ? "Player1" : "Me", "Arial", 18);
@@ -181,7 +181,7 @@ void BoardLayer::buildPlayersPanel() {
 
 void BoardLayer::buildButtons() {
   MenuItem* pause =
-      MenuItem::createFromFile("ingame/pause.png", bindMenu(this, &BoardLayer::cb_boardbtn_touched));
+      board_build::menuItem("ingame/pause.png", bindMenu(this, &BoardLayer::cb_boardbtn_touched));
   pause->setTag(0);
   pause->setPosition(centre(359, 199));
   m_pPauseBtnMenu = Menu::create({pause});
@@ -191,9 +191,10 @@ void BoardLayer::buildButtons() {
   m_pUndoSprite = board_build::sprite("ingame/undo.png");
   m_pUndoSprite->setPosition(centre(336, -39));
   m_pUndoSprite->setColor(colors::kGrey);
+  m_pUndoSprite->setOpacity(110);  // grey alone only darkens the green: faded, it reads as off
   addChild(m_pUndoSprite, 2);
-  Sprite* normal = Sprite::createWithTexture(m_pUndoSprite->getTexture());
-  Sprite* selected = Sprite::createWithTexture(m_pUndoSprite->getTexture());
+  Sprite* normal = board_build::copyOf(m_pUndoSprite);
+  Sprite* selected = board_build::copyOf(m_pUndoSprite);
   selected->setColor(colors::kGrey);
   MenuItem* undo =
       MenuItem::create(normal, selected, nullptr, bindMenu(this, &BoardLayer::cb_boardbtn_touched));

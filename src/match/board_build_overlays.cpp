@@ -24,9 +24,12 @@ namespace {
 constexpr Rect kWindowSource{0, 0, 48, 48};
 constexpr Rect kWindowCentre{18, 18, 12, 12};
 
-Action* rollAnimation() {
+// The same eight frames for both dice, in another order for the second so the two never show
+// the same face at once; both end on the settled last frame.
+Action* rollAnimation(int die) {
+  static constexpr int kOrder[2][8] = {{0, 1, 2, 3, 4, 5, 6, 7}, {3, 6, 1, 4, 0, 5, 2, 7}};
   std::vector<SpriteFrame*> frames;
-  for (int n = 0; n < 8; ++n) {
+  for (int n : kOrder[die]) {
     char file[40];
     std::snprintf(file, sizeof file, "ingame/dice_ani0%d.png", n);
     if (SpriteFrame* f = SpriteFrame::create(file, Rect(0, 0, 96, 129))) frames.push_back(f);
@@ -38,7 +41,7 @@ Action* rollAnimation() {
 
 void BoardLayer::buildDice() {
   m_pDice[0] = sprite("ingame/dice.png");
-  for (int k = 1; k < 4; ++k) m_pDice[k] = Sprite::createWithTexture(m_pDice[0]->getTexture());
+  for (int k = 1; k < 4; ++k) m_pDice[k] = board_build::copyOf(m_pDice[0]);
   m_diceColor = m_pDice[0]->getColor();
   for (int k = 0; k < 4; ++k) {
     m_pDice[k]->setTextureRect(Rect(65, 0, 65, 68));
@@ -52,7 +55,7 @@ void BoardLayer::buildDice() {
     addChild(m_pDiceRoll[k], 5);
   }
   m_pMiniDice[0] = sprite("ingame/dice_mini.png");
-  for (int k = 1; k < 10; ++k) m_pMiniDice[k] = Sprite::createWithTexture(m_pMiniDice[0]->getTexture());
+  for (int k = 1; k < 10; ++k) m_pMiniDice[k] = board_build::copyOf(m_pMiniDice[0]);
   for (Sprite* s : m_pMiniDice) {
     s->setVisible(false);
     addChild(s, 5);
@@ -77,12 +80,13 @@ void BoardLayer::buildDice() {
       m_pDiceTime[k]->setVisible(false);
     }
   }
-  for (Action*& a : m_pDiceRollAnimate) {
-    a = rollAnimation();
-    a->retain();
+  for (int k = 0; k < 2; ++k) {
+    m_pDiceRollAnimate[k] = rollAnimation(k);
+    m_pDiceRollAnimate[k]->retain();
   }
+  m_pDiceRoll[1]->setFlippedX(true);  // and it tumbles the other way
 
-  m_pBarBtn = Button::create("ingame/move_select2.png");
+  m_pBarBtn = board_build::button("ingame/move_select2.png");
   m_pBarBtn->setPressZoom(0);
   m_pBarBtn->setTag(25);
   m_pBarBtn->setTouchCallback(this, &BoardLayer::cb_firstselect_touched);
@@ -93,7 +97,7 @@ void BoardLayer::buildDice() {
 }
 
 void BoardLayer::buildNotices() {
-  m_pNoMoveWindow = NineSliceSprite::create("popup/window.png", kWindowSource, kWindowCentre);
+  m_pNoMoveWindow = board_build::orEmpty(NineSliceSprite::create("popup/window.png", kWindowSource, kWindowCentre));
   m_pNoMoveWindow->setPreferredSize(Size(340, 70));
   m_pNoMoveWindow->setPosition(centre(0, 0));
   m_pNoMoveLabel = Label::create(match_texts::kNoMoreMoves.get(ex_cLanguage), "Arial", 30);
@@ -159,13 +163,13 @@ void BoardLayer::buildResultWindow() {
     s->setVisible(false);
   }
   const MenuCallback cb = bindMenu(this, &BoardLayer::cb_resultbtn_touched);
-  MenuItem* menu = MenuItem::createFromFile("result/menu.png", cb);
+  MenuItem* menu = board_build::menuItem("result/menu.png", cb);
   menu->setTag(0);
   menu->setPosition(cx - 120, cy - 80);
-  MenuItem* retry = MenuItem::createFromFile("result/retry.png", cb);
+  MenuItem* retry = board_build::menuItem("result/retry.png", cb);
   retry->setTag(1);
   retry->setPosition(cx + 120, cy - 80);
-  m_pResultShareItem = MenuItem::createFromFile("result/share.png", cb);
+  m_pResultShareItem = board_build::menuItem("result/share.png", cb);
   m_pResultShareItem->setTag(2);
   m_pResultShareItem->setPosition(cs.width + 30, cy + 160);
   m_pResultMenu = Menu::create({menu, retry, m_pResultShareItem});
@@ -182,7 +186,7 @@ void BoardLayer::buildPauseMenu() {
                                     {"popup/continue.png", -156}};
   std::vector<MenuItem*> items;
   for (int tag = 0; tag < 5; ++tag) {
-    MenuItem* item = MenuItem::createFromFile(kItems[tag].file, cb);
+    MenuItem* item = board_build::menuItem(kItems[tag].file, cb);
     item->setTag(tag);
     item->setPosition(centre(0, kItems[tag].dy));
     items.push_back(item);
@@ -196,16 +200,16 @@ void BoardLayer::buildPauseMenu() {
 }
 
 void BoardLayer::buildDialogWindow() {
-  m_pDlgWindow = NineSliceSprite::create("popup/window.png", kWindowSource, kWindowCentre);
+  m_pDlgWindow = board_build::orEmpty(NineSliceSprite::create("popup/window.png", kWindowSource, kWindowCentre));
   m_pDlgWindow->setPreferredSize(Size(400, 270));
   m_pDlgWindow->setPosition(centre(0, 0));
   addChild(m_pDlgWindow, 13);
   const MenuCallback cb = bindMenu(this, &BoardLayer::cb_dlgbtn_touched);
-  m_pDlgOkItem = MenuItem::createFromFile("popup/ok.png", cb);
+  m_pDlgOkItem = board_build::menuItem("popup/ok.png", cb);
   m_pDlgOkItem->setTag(0);
-  m_pDlgYesItem = MenuItem::createFromFile("popup/yes.png", cb);
+  m_pDlgYesItem = board_build::menuItem("popup/yes.png", cb);
   m_pDlgYesItem->setTag(1);
-  m_pDlgNoItem = MenuItem::createFromFile("popup/no.png", cb);
+  m_pDlgNoItem = board_build::menuItem("popup/no.png", cb);
   m_pDlgNoItem->setTag(2);
   m_pDlgMenu = Menu::create({m_pDlgOkItem, m_pDlgYesItem, m_pDlgNoItem});
   m_pDlgMenu->setPosition(0, 0);

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kPopBackZ = 10;
 constexpr int kPopBackOverPauseZ = 12;  // above the pause popup, below the dialog
+constexpr int kDiceZ = 5;
+constexpr int kDiceOverDialogZ = 14;      // over the message dialog (13)
 constexpr int kMaxScore = 99999;
 
 // Where a kind puts the window, its size and its text (window coordinates).
@@ -66,8 +68,12 @@ void BoardLayer::viewDlg(int kind) {
     else m_pNoMoveLabel->setString(match_texts::kNoMoreMoves.get(ex_cLanguage));
     fitDialogLabel(m_pNoMoveLabel, m_pNoMoveWindow->getContentSize(), 30, -1);
     m_pNoMoveWindow->setVisible(true);
-    if (kind == kNoMoreMoves && B_Get_currentPlayer() == ex_cPlayer2 && ++m_nOppNoMoveCnt >= 3)
-      ex_cAchevement[1] = 1;
+    if (kind == kNoMoreMoves && B_Get_currentPlayer() == ex_cPlayer2) {
+      // The permissive rules let the computer or a peer leave a die it could
+      // have played: only a turn with nothing to play keeps the count going.
+      m_nOppNoMoveCnt = turnHadNoMove() ? m_nOppNoMoveCnt + 1 : 0;
+      if (m_nOppNoMoveCnt >= 3) ex_cAchevement[1] = 1;
+    }
     return;
   }
 
@@ -81,6 +87,10 @@ void BoardLayer::viewDlg(int kind) {
     case kWhoBegins:
       m_pTurnMark->setPositionX(centre(B_Get_currentPlayer() == kBlack ? 146 : 265, 0).x);
       m_pTurnMark->setVisible(true);
+      showOpeningDiceOverDialog(true);
+      break;
+    case kSameDice:
+      showOpeningDiceOverDialog(true);
       break;
     case kForfeit:
     case kForfeitRestart:
@@ -137,12 +147,19 @@ void BoardLayer::disappearDlg() {
     return;
   }
   if (kind == kWhoBegins && m_pCourse && sideToMoveIsPlayer1()) runCourseBlink();
+  if (kind == kWhoBegins || kind == kSameDice) showOpeningDiceOverDialog(false);
   m_nDlgKind = kNoDialog;
   m_pDlgWindow->setVisible(false);
   if (m_pPauseMenu->isVisible()) {
     m_pPauseMenu->setEnabled(true);
     m_pPopBack->setLocalZOrder(kPopBackZ);
   }
+}
+
+// The window of the opening's outcome stands where the two opening dice lie: they are
+// drawn over its sides while it is open, so the dice it speaks of stay readable.
+void BoardLayer::showOpeningDiceOverDialog(bool over) {
+  for (int k = 0; k < 2; ++k) m_pDice[k]->setLocalZOrder(over ? kDiceOverDialogZ : kDiceZ);
 }
 
 // A forfeit question closed without an answer (back key, NO, or replaced).

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSideMargin = 20;     // inside the window's frame
 constexpr float kTopMargin = 14;
-constexpr float kButtonsTop = 84;     // buttons stand below this height
+constexpr float kButtonsTop = 90;     // buttons stand below this height (the new-game request's reach 85)
 constexpr float kMinFontSize = 14;
 
 bool fits(const Size& text, const Size& box) {
@@ -24,14 +24,14 @@ bool fits(const Size& text, const Size& box) {
 Size BoardLayer::dialogTextBox(const Size& window, float textY) {
   const float width = window.width - 2 * kSideMargin;
   if (textY < 0) return {width, window.height - 2 * kTopMargin};
-  // Centred on textY, clear of the frame above and the buttons below.
-  const float half = std::min(window.height - kTopMargin - textY, textY - kButtonsTop);
-  return {width, std::max(0.0f, 2 * half)};
+  // All of the window between the frame above and the buttons below.
+  return {width, std::max(0.0f, window.height - kTopMargin - kButtonsTop)};
 }
 
 void BoardLayer::fitDialogLabel(Label* label, const Size& window, float fontSize, float textY) {
   const Size box = dialogTextBox(window, textY);
   label->setDimensions(Size(0, 0));
+  label->setAnchorPoint(Vec2(0.5f, 0.5f));
   label->setAlignment(HAlign::Center, VAlign::Center);
   float size = fontSize;
   label->setFontSize(size);
@@ -41,4 +41,9 @@ void BoardLayer::fitDialogLabel(Label* label, const Size& window, float fontSize
   }
   if (!fits(label->getContentSize(), box)) label->setDimensions(Size(box.width, 0));
   label->setPosition(window.width / 2, textY < 0 ? window.height / 2 : textY);
+  if (textY < 0) return;
+  // The label stays at textY, but its box is the whole free area with the lines centred
+  // in it: one line or three, the text sits in the middle, not high above the buttons.
+  label->setDimensions(Size(box.width, box.height));
+  label->setAnchorPoint(Vec2(0.5f, box.height > 0 ? (textY - kButtonsTop) / box.height : 0.5f));
 }

@@ -14,6 +14,8 @@ void BoardLayer::yesTouched() {
   const bool isOnline = onlineMatch();
   if (m_nDlgKind == kForfeit) {
     disappearDlg();
+    // The question opened the middle ad; it must not outlive the match.
+    if (!isOnline) doMiddleAdOff();
     m_pPauseMenu->setVisible(false);
     if (isOnline && m_nGameState == kPlaying) {
       ex_nPlayer1Lose += 1;

@@ -1,6 +1,7 @@
 // Rolling the dice: the opening roll (one die a side, the higher begins) and
 // the roll of every turn, with the pulsing invitation and the roll animation.
 #include "bridge/host_bridge.h"
+#include "match/board_geometry.h"
 #include "match/board_layer.h"
 #include "platform/action.h"
 #include "platform/menu.h"
@@ -11,6 +12,7 @@
 
 using namespace bg;
 using namespace match;
+namespace geo = board_geo;
 
 namespace {
 // x offsets of dice 1-4 (y is -42 everywhere).
@@ -28,6 +30,8 @@ void BoardLayer::rollDice_ready(bool pulse) {
     d->setVisible(k < 2);
     d->setColor(m_diceColor);
     d->setPosition(centre(xs[k], -42));
+    // No numbers until the roll: the last turn's faces would look like a roll already made.
+    if (k < 2) d->setTextureRect(Rect(geo::kWaitingDieX, 0, 65, 68));
   }
   for (int k = 0; k < 2; ++k) m_pDiceRoll[k]->setPosition(m_pDice[k]->getPosition());
   if (pulse) {

@@ -38,6 +38,8 @@ inline constexpr float kUpperTrayLabelY = 136.0f;
 inline constexpr float kLowerTrayLabelY = -211.0f;
 
 inline constexpr float kDiceY = -42.0f;
+// The dice sheet's seventh cell: a die waiting for its roll, shown while a roll is invited.
+inline constexpr float kWaitingDieX = 390.0f;
 
 // x of a point 1-24, or of the bar for 0 and 25.
 constexpr float pointX(int loc) {

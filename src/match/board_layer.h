@@ -147,6 +147,8 @@ class BoardLayer : public bg::Layer {
   void cb_arrow_done(bg::Node* node);
   int8_t playerColour(bool other) const;
   bool allDiceUsed() const;
+  // Nothing was played this turn and nothing can be.
+  bool turnHadNoMove() const;
   bool dieUnplayed(int8_t die) const;
   bool matchesDiceColour(const bg::Color3B& c) const;
   void emitMove(int from, int to) const;
@@ -249,6 +251,8 @@ class BoardLayer : public bg::Layer {
     int32_t destination = 0;
   };
   MoveEntry m_moveQueue[8];
+  void knockHitChecker(bg::Vec2 travel, float dist, float arrival);
+  void showOpeningDiceOverDialog(bool over);
   int m_nMoveQueueIdx = 0;
 
   // --- layout ---

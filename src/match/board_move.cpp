@@ -30,6 +30,13 @@ bool BoardLayer::allDiceUsed() const {
   return true;
 }
 
+bool BoardLayer::turnHadNoMove() const {
+  for (Sprite* d : m_pDice)
+    if (d->isVisible() && !matchesDiceColour(d->getColor())) return false;  // a die was played
+  int8_t movable[kBoardCells];
+  return B_Find_allmove(movable) == 0;
+}
+
 void BoardLayer::draw_select_stoneNum(int location) {
   if (location < 0 || location > 25) return;
   const int n = geo::countOf(m_cBoard[location]);
@@ -117,6 +124,19 @@ void BoardLayer::move_stone(CStoneSprite* stone, int destination, int8_t die) {
   else if (dist < 200 || d == 26 || d == 27) duration = 0.4f;
   stone->runAction(Sequence::create({MoveTo::create(duration, target), DelayTime::create(0.2f),
                                      CallFunc::create(this, &BoardLayer::cb_stone_movedone)}));
+  knockHitChecker(delta, dist, duration);
+}
+
+// When the next step sends a blot to the bar, the hitter knocks it aside as it lands:
+// the blot shows beside the hitter for the 0.2 s before it leaves, instead of under it.
+void BoardLayer::knockHitChecker(Vec2 travel, float dist, float arrival) {
+  if (m_nMoveQueueIdx > 7) return;
+  const MoveEntry& next = m_moveQueue[m_nMoveQueueIdx];
+  if (!next.stone || next.die != 0) return;
+  constexpr float kKnock = 18;
+  Vec2 push = dist > 1 ? travel * (kKnock / dist) : Vec2(kKnock, 0);
+  next.stone->runAction(Sequence::create({DelayTime::create(arrival), MoveBy::create(0.06f, push * 1.2f),
+                                          MoveBy::create(0.05f, push * -0.2f)}));
 }
 
 void BoardLayer::cb_stone_movedone(Node* node) {

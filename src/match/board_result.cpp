@@ -3,6 +3,7 @@
 // achievement flags and reports them to the host.
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
+#include "platform/action.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
@@ -49,6 +50,10 @@ void BoardLayer::gamedone_proc() {
 void BoardLayer::setResultWindow(int lost) {
   restartWait();
   m_pResultBoard->setVisible(true);
+  // It grows in from the middle, a little past its size and back, in a quarter of a second.
+  m_pResultBoard->stopAllActions();
+  m_pResultBoard->setScale(0.5f);
+  m_pResultBoard->runAction(Sequence::create({ScaleTo::create(0.16f, 1.06f), ScaleTo::create(0.09f, 1.0f)}));
   stopBackgroundMusic();
   if (onlineMatch()) m_pResultShareItem->setVisible(false);
   const bool blackToMove = B_Get_currentPlayer() == kBlack;

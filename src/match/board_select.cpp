@@ -21,6 +21,8 @@ using namespace match;
 namespace geo = board_geo;
 
 namespace {
+constexpr float kLiftScale = 1.16f;
+
 Action* arrowMotion(Vec2 by) {
   return RepeatForever::create(
       Sequence::create({MoveBy::create(0.4f, by), MoveBy::create(0.4f, by * -1.0f)}));
@@ -98,6 +100,8 @@ void BoardLayer::draw_find_second() {
     m_pPointBtn[source - 1]->setVisible(true);
   else
     m_pBarBtn->setVisible(true);
+  // The chosen checker rises a little, so it stands out whatever the point's colour.
+  if (CStoneSprite* chosen = getStoneSprite(source, false)) chosen->setScale(kLiftScale);
 
   const bool up = sideToMoveIsPlayer1();
   int top = 0, bottom = 0, mini = 0, arrowUp = 0, arrowDown = 0;

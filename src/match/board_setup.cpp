@@ -51,6 +51,10 @@ void BoardLayer::hideSelection() {
   }
   for (Sprite* s : m_pMiniDice) s->setVisible(false);
   stopTutorialArrows();
+  for (int k = 0; k < 15; ++k) {  // the lifted checker, if any, goes back down
+    m_pStoneW[k]->setScale(1.0f);
+    m_pStoneB[k]->setScale(1.0f);
+  }
 }
 
 void BoardLayer::runCourseBlink() {

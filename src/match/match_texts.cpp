@@ -28,7 +28,7 @@ const bg::LocalText kBeginsOpponent{{
     "당신의 주사위 눈이 낮아\n상대편이 먼저 시작합니다.",
     "Your dice rolled lower\nso you begin second.",
     "あなたのサイコロの目が\n小さいため、相手が\n先に始めます。",
-    "您的點數較大，對手先開始。",
+    "對手的點數較大，對手先開始。",
     "Su dado puntuó más bajo así\nque empieza segundo.",
     "Ваша кость показала меньшее\nчисло, значит,\nВы начинаете вторым.",
     "Seus dados rolados menor se\nvocê começar segundo.",

@@ -2,7 +2,8 @@
 
 CSelectTouchSprite* CSelectTouchSprite::create(const std::string& file) {
   auto* s = new CSelectTouchSprite();
-  if (s->init(file, "", "")) {
+  // A missing image gives a blank marker: it draws nothing and takes no tap.
+  if (s->init(file, "", "") || s->initBlank()) {
     s->setPressZoom(0);
     s->autorelease();
     return s;

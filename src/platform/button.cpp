@@ -8,14 +8,32 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
   return createAutoreleased(new Button, normal, pressed, disabled);
 }
 
+Button* Button::createBlank() {
+  auto* b = new Button;
+  if (b->initBlank()) {
+    b->autorelease();
+    return b;
+  }
+  delete b;
+  return nullptr;
+}
+
 Button::~Button() = default;
 
+bool Button::initBlank() { return initWith(Sprite::create(), nullptr, nullptr); }
+
 bool Button::init(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-  if (!Node::init()) return false;
-  normal_ = Sprite::create(normal);
-  if (!normal_) return false;
-  pressedImage_ = pressed.empty() ? nullptr : Sprite::create(pressed);
-  disabled_ = disabled.empty() ? nullptr : Sprite::create(disabled);
+  Sprite* image = Sprite::create(normal);
+  if (!image) return false;
+  return initWith(image, pressed.empty() ? nullptr : Sprite::create(pressed),
+                  disabled.empty() ? nullptr : Sprite::create(disabled));
+}
+
+bool Button::initWith(Sprite* normal, Sprite* pressed, Sprite* disabled) {
+  if (!normal || !Node::init()) return false;
+  normal_ = normal;
+  pressedImage_ = pressed;
+  disabled_ = disabled;
   setContentSize(normal_->getContentSize());
   for (Sprite* s : {normal_, pressedImage_, disabled_}) {
     if (!s) continue;

@@ -22,8 +22,12 @@ class Button : public Node {
   // pressed and disabled images are optional ("" = none).
   static Button* create(const std::string& normal, const std::string& pressed = "",
                         const std::string& disabled = "");
+  // A button with no image: no size, so it draws nothing and takes no touch.
+  // It stands in where an image is missing.
+  static Button* createBlank();
   ~Button() override;
   bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+  bool initBlank();
   using Node::init;
 
   void setTouchCallback(Callback cb) { callback_ = std::move(cb); }
@@ -43,6 +47,7 @@ class Button : public Node {
   TouchListener* touchListener() const { return listener_; }
 
  private:
+  bool initWith(Sprite* normal, Sprite* pressed, Sprite* disabled);
   bool began(const Touch& t);
   void moved(const Touch& t);
   void ended(const Touch& t);

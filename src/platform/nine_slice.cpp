@@ -26,7 +26,7 @@ bool NineSliceSprite::init(const std::string& file, const Rect& source, const Re
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
-  GpuTexture* gpu = opacity == 0 ? nullptr : texture_->gpu(renderer);
+  GpuTexture* gpu = opacity == 0 || !texture_ ? nullptr : texture_->gpu(renderer);  // blank: nothing
   if (!gpu) return;
   const Size size = getContentSize();
   float tw = float(texture_->width()), th = float(texture_->height());

@@ -15,7 +15,7 @@ class NineSliceSprite : public Node {
   static NineSliceSprite* create(const std::string& file, const Rect& source, const Rect& centre);
   ~NineSliceSprite() override;
   bool init(const std::string& file, const Rect& source, const Rect& centre);
-  using Node::init;
+  using Node::init;  // a blank frame: no image, draws nothing
 
   // The drawn size; children are placed in this box.
   void setPreferredSize(const Size& s) { setContentSize(s); }

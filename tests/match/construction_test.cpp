@@ -6,7 +6,9 @@
 #include "match_fixture.h"
 #include "platform/sprite.h"
 #include "platform/director.h"
+#include "platform/files.h"
 #include "platform/scene.h"
+#include "platform/texture.h"
 #include "settings/settings.h"
 
 using namespace match;
@@ -60,4 +62,25 @@ TEST_F(MatchTest, UnknownLanguageCodeShowsTheEnglishNotice) {
   ex_cLanguage = 9;
   startMatch(kPlayTwoOnDevice);
   EXPECT_EQ(probe().noMoveText(), "No More Moves!");
+}
+
+// A damaged install: every picture missing. The match is still built and
+// drawn, showing nothing of what is missing, and the opening plays out.
+TEST_F(MatchPictureTest, MissingPicturesDrawNothingAndBreakNothing) {
+  std::string empty = "/tmp/bg_no_assets_XXXXXX";
+  ASSERT_TRUE(mkdtemp(empty.data()));
+  bg::texture_cache::clear();
+  bg::files::setAssetRoot(empty);
+  ex_cPlayType = 1;
+  bg::Scene* scene = BoardLayer::createScene();
+  layer_ = static_cast<BoardLayer*>(scene->getChildren()[0]);
+  bg::Director::instance().runWithScene(scene);
+  frames(6 * 60);
+  for (int i = 0; i < 40; ++i) {
+    playerAct();
+    ticks(5);
+  }
+  EXPECT_EQ(probe().die(0)->getTexture(), nullptr);
+  bg::texture_cache::clear();  // the next test loads the real tree again
+  std::filesystem::remove(empty);
 }

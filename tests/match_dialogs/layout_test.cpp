@@ -96,6 +96,8 @@ TEST(MatchTexts, WhoBeginsPicksByPlayTypeAndBySide) {
   for (const Case& c : cases)
     EXPECT_STREQ(match_texts::dialogText(2, 1, c.playType, c.p1Begins), c.text) << c.playType;
   EXPECT_STREQ(match_texts::dialogText(6, 9, 1, true), "Do you want to forfeit\nthe game?");
+  // Chinese, the opponent begins: it is the opponent's roll that was higher.
+  EXPECT_STREQ(match_texts::dialogText(2, 3, 1, false), "對手的點數較大，對手先開始。");
 }
 
 }  // namespace

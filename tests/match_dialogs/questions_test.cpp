@@ -65,6 +65,15 @@ TEST_F(QuestionsTest, YesOnLeaveLeavesTheMatchWithoutCountingALocalLoss) {
   EXPECT_TRUE(layer_->leaving());
   EXPECT_FALSE(calls("doFullAdView").empty());
   EXPECT_TRUE(calls("doPlayResult").empty());
+  // The middle ad the question opened is closed before the full-screen one.
+  std::vector<std::string> ads;
+  for (const bg::HostCallRecord& c : bg::recordedHostCalls()) {
+    if (c.method.name == "doMiddleAdView") ads.push_back("middle " + std::to_string(c.args.at(0).i));
+    if (c.method.name == "doFullAdView") ads.push_back("full");
+  }
+  ASSERT_GE(ads.size(), 2u);
+  EXPECT_EQ(ads[ads.size() - 2], "middle 0");
+  EXPECT_EQ(ads.back(), "full");
   EXPECT_EQ(ex_nPlayer1Lose, 0);
 }
 

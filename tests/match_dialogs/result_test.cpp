@@ -159,4 +159,17 @@ TEST_F(DialogsPicturesTest, MenuButtonLeavesTheMatch) {
   EXPECT_TRUE(layer_->leaving());
 }
 
+// A die the computer or a peer leaves of its own choice brings the same notice,
+// but that turn had a move: it earns no achievement and ends the run.
+TEST_F(DialogsTest, ANoticeAfterADieLeftByChoiceIsNoTurnWithoutAMove) {
+  for (auto& a : ex_cAchevement) a = 0;
+  startMatch(1);
+  beginWithPlayer2OneCheckerFromHome();  // the 6 and the 5 can both be played
+  for (int turn = 0; turn < 3; ++turn) {
+    probe().viewDlg(3);
+    probe().disappearDlg();
+  }
+  EXPECT_EQ(ex_cAchevement[1], 0);
+}
+
 }  // namespace
