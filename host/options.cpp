@@ -138,6 +138,9 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option_function<std::string>("--size", [&o](const std::string& v) { readSize(v, o.width, o.height); }, "window size in pixels, WIDTHxHEIGHT (default 800x480)")->check(windowSize())->group("Game");
   app.add_flag("--no-browser", o.noBrowser, "show a message instead of opening links")->group("Game");
   app.add_option("--cdn", o.cdn, "the CDN (policy document, promotion catalogue); local serves the repository's sample tree on 127.0.0.1 (also BG_CDN; default none)")->check(endpoint(true))->group("Game");
+  app.add_option_function<std::string>("--promo-grid", [&o](const std::string& v) { o.promoScreen = v == "col" ? 1 : 0; }, "the promotion scene's grid: row (6 x 2 icons) or col (3 x 4; default)")->check(OneOf({"row", "col"}))->group("Game");
+  app.add_flag("--promo-skip-first", o.promoSkipFirst, "no promotion scene at the first chance after a catalogue load")->group("Game");
+  app.add_option("--ca-file", o.caFile, "trust these certificate authorities (PEM file) for https instead of the system's")->check(NonEmpty())->group("Game");
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
   app.add_flag("--online", o.online, "sign in to online play (with --demo or --script: look for an opponent at once)")->group("Online");
   app.add_option("--nats", o.nats, "the online servers, URL[,URL...] (default nats://127.0.0.1:4222, started here if nothing answers)")->check(natsUrls())->group("Online");
