@@ -1,5 +1,8 @@
 // Whole games through taps, and the computer's hand-off timing.
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "match_fixture.h"
 #include "platform/director.h"
@@ -51,6 +54,36 @@ TEST_F(MatchTest, TwoLocalPlayersPlayAWholeGameByTapsOnly) {
   EXPECT_EQ(traced("result").back(), "win");  // two players: the window shows the winner
   EXPECT_GT(traced("move").size(), 30u);
   EXPECT_EQ(nodesBelow(layer_), nodes);
+}
+
+// The state lines of a whole game go round the turn cycle: from the opening's
+// end, every turn rolls, settles, moves and passes, until the game ends.
+TEST_F(MatchTest, TraceShowsEveryTurnGoingRoundTheCycle) {
+  startMatch(kPlayTwoOnDevice, 1, 11);
+  ASSERT_TRUE(playToEnd());
+  std::vector<std::string> steps;  // transition names, the tick restarts left out
+  for (const std::string& line : traced("state")) {
+    const std::string name = line.substr(0, line.find(' '));
+    if (name != "wait") steps.push_back(name);
+  }
+  const std::map<std::string, std::vector<std::string>> next = {
+      {"beginPlay", {"beginMoving"}},
+      {"beginMoving", {"waitForRoll", "endGame"}},
+      {"waitForRoll", {"startRoll"}},
+      {"startRoll", {"diceSettled"}},
+      {"diceSettled", {"beginMoving"}},
+  };
+  auto from = std::find(steps.begin(), steps.end(), "beginPlay");
+  ASSERT_NE(from, steps.end());
+  ASSERT_EQ(steps.back(), "endGame");
+  int turns = 0;
+  for (auto it = from; it + 1 != steps.end(); ++it) {
+    const auto& allowed = next.at(*it);
+    EXPECT_NE(std::find(allowed.begin(), allowed.end(), *(it + 1)), allowed.end())
+        << *it << " then " << *(it + 1) << " at " << (it - steps.begin());
+    turns += *it == "waitForRoll";
+  }
+  EXPECT_GT(turns, 10);
 }
 
 struct GameCase {
