@@ -210,9 +210,19 @@ std::unique_ptr<Renderer> createWindowRenderer(const WindowOptions& o) {
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                   o.height, flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = o.width, height = o.height;
+  if (o.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made over the whole display, so its drawable is whole with or without a window manager.
+    rememberWindowedSize(o.width, o.height);
+    if (SDL_Rect display; displayBounds(nullptr, display)) {
+      x = display.x;
+      y = display.y;
+      width = display.w;
+      height = display.h;
+    }
+  }
+  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), x, y, width, height, flags);
   if (!w) {
     SDL_Log("window: %s", SDL_GetError());
     return nullptr;

@@ -114,8 +114,43 @@ void setWindowSize(int width, int height) {
   if (SDL_Window* w = currentWindow(); w && width > 0 && height > 0) SDL_SetWindowSize(w, width, height);
 }
 
+namespace {
+// Where the window was and how large, before full screen.
+SDL_Rect& windowed() {
+  static SDL_Rect rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+  return rect;
+}
+}  // namespace
+
+bool displayBounds(SDL_Window* window, SDL_Rect& bounds) {
+  const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  return SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
+}
+
+void rememberWindowedSize(int width, int height) {
+  windowed().w = width;
+  windowed().h = height;
+}
+
 void setFullscreen(bool on) {
-  if (SDL_Window* w = currentWindow()) SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* w = currentWindow();
+  if (!w || on == isFullscreen()) return;
+  SDL_Rect& before = windowed();
+  if (on) {
+    SDL_GetWindowPosition(w, &before.x, &before.y);
+    SDL_GetWindowSize(w, &before.w, &before.h);
+    if (SDL_Rect display; displayBounds(w, display)) {
+      SDL_SetWindowPosition(w, display.x, display.y);
+      SDL_SetWindowSize(w, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(w, 0);
+    if (before.w > 0 && before.h > 0) {
+      SDL_SetWindowSize(w, before.w, before.h);
+      SDL_SetWindowPosition(w, before.x, before.y);
+    }
+  }
 }
 
 bool isFullscreen() {
