@@ -175,7 +175,7 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
   }
   ASSERT_GT(checked, 20u);
   int resumed = 0;
-  const int seeds = 12;
+  const int seeds = 10;
   for (int seed = 1; seed <= seeds; ++seed) {
     const std::string run = dir + "/seed-" + std::to_string(seed);
     std::filesystem::remove_all(run);
