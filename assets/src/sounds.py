@@ -18,7 +18,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 RATE = 44100
 EFFECT_LOUDEST_DB = -15.0
-MUSIC_RMS_DB = -21.0   # the loudest 100 ms of either loop come out near -15 too
+# The loops sit about 3 dB under the effects: their loudest 100 ms come out near -18.
+MUSIC_RMS_DB = -26.0
 PEAK_LIMIT_DB = -1.0
 WINDOW_S = 0.1
 
@@ -112,6 +113,13 @@ def render(voices, wav_out, work, target_db, room="", loop=None):
 ROOM = "lowpass 7000 reverb 30 50 60 gain -3"
 
 
+def _bell(note, dur):
+    """A struck bell: the note and two inharmonic partials, the higher ones dying first."""
+    f = hz(note)
+    return (f"synth {dur:.3f} sine {f:.2f} sine {f * 2.76:.2f} sine {f * 5.4:.2f} gain -10 "
+            f"fade q 0.003 {dur:.3f} {dur * 0.95:.3f} lowpass 5000")
+
+
 def effects():
     """name -> (voices, room effect)."""
     def rattle(gaps, lead, centre):
@@ -127,13 +135,19 @@ def effects():
     thud = [f"synth 0.06 brownnoise gain -6 fade q 0.002 0.06 0.055 lowpass 500"]
     return {
         "cursor": ([(1.0, [seg(0.07, "pluck", "A6", decay=0.06) + " highpass 600"])], ""),
-        "move": ([(1.0, [seg(0.11, "pluck", "E4", decay=0.1)]),
-                  (0.8, ["synth 0.03 brownnoise gain -6 fade q 0.001 0.03 0.028 bandpass 1400 2q"])], ""),
+        # A wooden checker set down on wood: the knock of the disc (a short, damped resonance
+        # of two partials), the click of the edges meeting, and the dull thump of the board.
+        "move": ([(1.0, ["synth 0.07 sine 740 sine 1960 gain -8 fade q 0.001 0.07 0.066 bandpass 1100 1.5q"]),
+                  (0.7, ["synth 0.012 whitenoise gain -6 fade q 0.0005 0.012 0.011 bandpass 3200 1.4q"]),
+                  (0.9, ["synth 0.05 brownnoise gain -6 fade q 0.001 0.05 0.048 lowpass 380"])],
+                 "reverb 8 50 20"),
         "dice": ([(1.0, clicks), (0.85, clicks2), (0.6, thud)], "reverb 15 50 40"),
         "start": ([(1.0, [seg(0.09, "pluck", n) for n in ("C5", "E5", "G5")] + [seg(0.5, "pluck", "C6")]),
                    (0.5, [seg(0.27), seg(0.5, "sine", "C5", -6)])], ROOM),
-        "myturn": ([(1.0, [seg(0.16, "sine", "G5", decay=0.15), seg(0.55, "sine", "C6", decay=0.5)]),
-                    (0.4, [seg(0.16, "sine", "G6", decay=0.1), seg(0.55, "sine", "C7", decay=0.4)])], ROOM),
+        # A soft two-note chime: bell partials (1, 2.76, 5.4 times the note) that fade
+        # slowly, the second note let ring over the first.
+        "myturn": ([(1.0, [_bell("G5", 1.1)]), (0.55, [seg(0.14), _bell("C6", 1.0)]),
+                    (0.25, [seg(0.14), seg(0.9, "sine", "C5", -6, decay=0.85)])], ROOM),
         "time": ([(1.0, ["synth 0.03 square 1100 gain -6 fade q 0.001 0.03 0.028 lowpass 2500"])], ""),
         "win": ([(1.0, [seg(0.12, "pluck", n) for n in ("C5", "E5", "G5", "C6")] + [seg(0.9, "pluck", "E6")]),
                  (0.7, [seg(0.48)] + [seg(0.9, "sine", "C5", -8)]),
@@ -144,12 +158,13 @@ def effects():
     }
 
 
-def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16, melody=None):
+def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-16, melody=None, pad_in=None):
     """A loop over chords (list of 4-note lists, two bars each) with arpeggio, bass, pad and
     optionally a bell melody (one symbol a beat over the two bars, chord tones an octave up;
     one pattern for every chord, or a list with one pattern per chord)."""
     arp, bass, pads, bell = [], [], [[], [], []], []
     bar = 4 * beat
+    pad_in = bar * 0.5 if pad_in is None else pad_in
     melodies = melody if isinstance(melody, list) else [melody] * len(chords)
     for chord, tune in zip(chords, melodies):
         root, third, fifth, top = chord
@@ -171,7 +186,9 @@ def _loop(chords, beat, arp_pattern, arp_wave="pluck", bass_every=2, pad_gain=-1
                 bell.append(seg(beat, "sine", _octave_down({"r": root, "t": third, "f": fifth, "o": top}[k], -1),
                                 -3, decay=beat * 0.95))
         for i, n in enumerate((root, third, fifth)):
-            pads[i].append(seg(2 * bar, "sine", n, pad_gain, fx=f"fade h {bar * 0.5:.3f} {2 * bar:.3f} {bar * 0.6:.3f}"))
+            # Short swells in and out: the pads hold the chord to its end, so the music never
+            # drops out at a chord change.
+            pads[i].append(seg(2 * bar, "sine", n, pad_gain, decay=0.12, fx=f"fade h {pad_in:.3f} {2 * bar:.3f} 0.12"))
     voices = [(1.0, arp), (0.8, bass)] + [(0.5, p) for p in pads]
     return voices + ([(0.6, bell)] if bell else [])
 
@@ -189,7 +206,7 @@ def music():
     title_tune = ["o-t-f-t-", "o-t-f-t-", "o-t-f-t-", "o-f-t---", "t-o-f-o-", "f-t-o---", "t-f-o-t-", "o-t-f---"]
     title = _loop(title_chords, beat=0.625, arp_pattern="rfotofto", melody=title_tune)
     match_chords = [am, f, c, g, dm, am, f, e]
-    match = _loop(match_chords, beat=0.75, arp_pattern="rf-t-of-", bass_every=4, pad_gain=-18,
+    match = _loop(match_chords, beat=0.75, arp_pattern="rf-t-oft", bass_every=2, pad_gain=-15, pad_in=0.08,
                   melody=[None, None, None, None, "o---t---", "f---o---", "t---f---", "o-------"])
     title_len = len(title_chords) * 2 * 4 * 0.625
     match_len = len(match_chords) * 2 * 4 * 0.75

@@ -47,21 +47,6 @@ std::string homeFromUserDatabase() {
   return found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
 }
 
-// A shared folder such as /tmp is open to other users: only a folder that is
-// ours alone, and no symlink, will do.
-std::string privateTempDir(std::string& problem) {
-  const std::string dir = "/tmp/" + std::string(kGameDir) + "-" + std::to_string(::getuid());
-  ::mkdir(dir.c_str(), 0700);
-  struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-      (st.st_mode & 0777) != 0700) {
-    problem = "no home folder (HOME and XDG_DATA_HOME unset, none in the user database) and " + dir +
-              " is not a private folder of ours; set HOME or XDG_DATA_HOME";
-    return "";
-  }
-  return dir + '/';
-}
-
 std::string defaultWritableDir(std::string& problem) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
@@ -70,7 +55,7 @@ std::string defaultWritableDir(std::string& problem) {
   if (home && home[0] != '\0') return withSlash(home) + ".local/share/" + kGameDir + '/';
   const std::string fromDatabase = homeFromUserDatabase();
   if (!fromDatabase.empty()) return withSlash(fromDatabase) + ".local/share/" + kGameDir + '/';
-  return privateTempDir(problem);
+  return privateDirIn("/tmp", problem);
 }
 
 fs::path executableDir() {
@@ -122,6 +107,21 @@ std::string writableDir() {
     if (!g_writable.empty()) createDir(g_writable);
   }
   return g_writable;
+}
+
+std::string privateDirIn(const std::string& parent, std::string& problem) {
+  const std::string dir = withSlash(parent) + kGameDir + "-" + std::to_string(::getuid());
+  ::mkdir(dir.c_str(), 0700);
+  // A shared folder such as /tmp is open to other users: only a folder that is
+  // ours alone, and no symlink, will do.
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+      (st.st_mode & 0777) != 0700) {
+    problem = "no home folder (HOME and XDG_DATA_HOME unset, none in the user database) and " + dir +
+              " is not a private folder of ours; set HOME or XDG_DATA_HOME";
+    return "";
+  }
+  return dir + '/';
 }
 
 std::string writableDirProblem() {

@@ -14,6 +14,9 @@ namespace bg::files {
 // writableDirProblem(). Tests set their own.
 std::string writableDir();
 std::string writableDirProblem();
+// "<parent>/<game>-<uid>/" when it is, or can be made, a folder of ours alone
+// (mode 0700, no symlink); else "" with the reason in problem.
+std::string privateDirIn(const std::string& parent, std::string& problem);
 void setWritableDir(const std::string& dir);
 
 // The built asset tree: $BG_ASSET_DIR, else found from the executable (../assets,

@@ -15,11 +15,11 @@ Prints every failure, exits 1 when there is any.
 import argparse
 import os
 import re
-import struct
 import subprocess
 import sys
 import wave
-import zlib
+
+from PIL import Image
 
 ASSET_NAME = re.compile(r'"((?:title|ingame|popup|result|setting|flag|agree|snd|desk)/[^"\s]*\.(?:png|webp|ogg|wav))"')
 SILENT_RMS_DB = -40.0
@@ -55,71 +55,27 @@ def expand_values(spec):
 
 
 def image_size(path):
-    with open(path, "rb") as f:
-        head = f.read(40)
-    if head[:8] == b"\x89PNG\r\n\x1a\n" and head[12:16] == b"IHDR":
-        return struct.unpack(">II", head[16:24])
-    if head[:4] == b"RIFF" and head[8:12] == b"WEBP":
-        chunk = head[12:16]
-        if chunk == b"VP8 ":
-            w, h = struct.unpack("<HH", head[26:30])
-            return w & 0x3FFF, h & 0x3FFF
-        if chunk == b"VP8L":
-            bits = int.from_bytes(head[21:25], "little")
-            return (bits & 0x3FFF) + 1, ((bits >> 14) & 0x3FFF) + 1
-        if chunk == b"VP8X":
-            return int.from_bytes(head[24:27], "little") + 1, int.from_bytes(head[27:30], "little") + 1
-    return None
-
-
-def rgba_rows(path):
-    """The unfiltered pixel rows of an 8-bit RGBA PNG (width, rows); None for any other file."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
+    """(width, height) of a PNG or WEBP picture; None for any other file."""
+    try:
+        with Image.open(path) as im:
+            return im.size if im.format in ("PNG", "WEBP") else None
+    except (OSError, ValueError):
         return None
-    pos, idat, head = 8, b"", None
-    while pos + 8 <= len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", data[pos + 8:pos + 8 + n])
-        elif kind == b"IDAT":
-            idat += data[pos + 8:pos + 8 + n]
-        pos += 12 + n
-    if not head or head[2:5] != (8, 6, 0) or head[6] != 0:
-        return None
-    w, h = head[:2]
-    raw, stride, prev, rows = zlib.decompress(idat), w * 4 + 1, bytearray(w * 4), []
-    for y in range(h):
-        prev = unfilter(raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride]), prev)
-        rows.append(prev)
-    return w, rows
-
-
-def unfilter(kind, line, prev):
-    """Undoes one row's PNG filter (4 bytes a pixel) against the row above."""
-    for i in range(len(line)):
-        a, b, c = (line[i - 4], prev[i], prev[i - 4]) if i >= 4 else (0, prev[i], 0)
-        if kind == 1:
-            line[i] = (line[i] + a) & 255
-        elif kind == 2:
-            line[i] = (line[i] + b) & 255
-        elif kind == 3:
-            line[i] = (line[i] + (a + b) // 2) & 255
-        elif kind == 4:
-            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    return line
 
 
 def opaque_columns(path):
     """Which columns of an 8-bit RGBA PNG hold a pixel that is not fully transparent; None for
     any other file."""
-    picture = rgba_rows(path)
-    if picture is None:
+    try:
+        with Image.open(path) as im:
+            if im.format != "PNG" or im.mode != "RGBA":
+                return None
+            alpha = im.getchannel("A")
+    except (OSError, ValueError):
         return None
-    w, rows = picture
-    return [any(row[4 * x + 3] for row in rows) for x in range(w)]
+    w, h = alpha.size
+    data = alpha.tobytes()
+    return [any(data[x::w]) for x in range(w)]
 
 
 def check_sheets(sheets, root):

@@ -3,22 +3,19 @@
 each kind, and expects exactly the faults to be reported."""
 
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+from PIL import Image
 
 
 def png(path, w, h, opaque=()):
     """Transparent RGBA picture; the columns in opaque are solid white."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    row = b"".join(b"\xff\xff\xff\xff" if x in opaque else b"\0\0\0\0" for x in range(w))
-    raw = b"".join(b"\0" + row for _ in range(h))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    for x in opaque:
+        im.paste((255, 255, 255, 255), (x, 0, x + 1, h))
+    im.save(path, "PNG")
 
 
 def sox(path, *synth, sample=("-b", "16")):

@@ -190,11 +190,14 @@ TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
   for (const char* shot : {"agree.png", "agree-checked.png", "consent.png"})
     EXPECT_GT(readAll(dir + "/agree-shots/" + shot).size(), 1000u) << shot;
 
-  std::ofstream(script) << "wait 15\nquit\n";
+  // The next launch goes straight to the splash; the title's privacy options reopen the form.
+  std::ofstream(script) << "wait 15\ntap 763 358  # settings\nwait 5\ntap 400 92  # privacy options\nwait 3\n"
+                           "screenshot privacy.png\ntap 400 150  # reject\nwait 3\nquit\n";
   ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
   trace = checkTrace(readAll(dir + "/agree.trace"));
   EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"splash", "title"}));
-  EXPECT_TRUE(trace["consent"].empty());
+  EXPECT_EQ(sceneNames(trace["consent"]), (std::vector<std::string>{"form", "reject"}));
+  EXPECT_EQ(readAll(dir + "/data/backgammon/consent_choice.txt"), "rejected\n");
 }
 
 // --demo through the real binary: both local play types run to their result

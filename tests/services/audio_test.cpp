@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "platform/backend/mixer_audio.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 
@@ -32,6 +33,21 @@ class AudioTest : public ::testing::Test {
 
   std::vector<std::string> traced_;
 };
+
+// A checker is set down a hundred times a game: short effects take turns with two copies
+// a little lower and higher; long ones play as they are.
+TEST_F(AudioTest, ShortEffectsVaryTheirPitchFromPlayToPlay) {
+  ASSERT_TRUE(audio::hasDevice());
+  audio::preloadEffect("snd/move.ogg");
+  audio::preloadEffect("snd/win.ogg");
+  EXPECT_EQ(audio::backend::effectVersions("snd/move.ogg"), 3);
+  EXPECT_EQ(audio::backend::effectVersions("snd/win.ogg"), 1);
+  EXPECT_EQ(audio::backend::effectVersions("snd/dice.ogg"), 0);
+  for (int i = 0; i < 6; ++i) audio::playEffect("snd/move.ogg");
+  audio::unloadEffect("snd/move.ogg");  // while the copies may still play
+  EXPECT_EQ(audio::backend::effectVersions("snd/move.ogg"), 0);
+  EXPECT_EQ(audio::playLog().size(), 6u);
+}
 
 TEST_F(AudioTest, EffectsLoadPlayAndUnload) {
   ASSERT_TRUE(audio::hasDevice());  // the dummy driver

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <pwd.h>
 
 #include "fixtures.h"
@@ -74,6 +75,37 @@ TEST(FilesTest, WritableDirWithoutHomeUsesTheUserDatabase) {
   files::setWritableDir(dir.path());  // nothing else writes into the real home
   EXPECT_EQ(dataDir, std::string(me->pw_dir) + (std::string(me->pw_dir).back() == '/' ? "" : "/") +
                          ".local/share/backgammon/");
+}
+
+// The last resort without any home folder: a folder in a shared parent that
+// nobody else can have planted or opened.
+TEST(FilesTest, PrivateFolderIsOursAloneOrRefused) {
+  const std::string own = "backgammon-" + std::to_string(::getuid());
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+    bool usable;
+  } cases[] = {
+      {"made now", [](const std::string&) {}, true},
+      {"ours already", [](const std::string& d) { ::mkdir(d.c_str(), 0700); }, true},
+      {"open to others", [](const std::string& d) { ::mkdir(d.c_str(), 0700), ::chmod(d.c_str(), 0777); }, false},
+      {"a symlink", [](const std::string& d) { std::filesystem::create_symlink("/tmp", d); }, false},
+      {"a file", [](const std::string& d) { bg::test::writeBytes(d, "x"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir parent;
+    c.plant(parent.file(own));
+    std::string problem;
+    const std::string dir = files::privateDirIn(parent.path(), problem);
+    EXPECT_EQ(dir, c.usable ? parent.file(own) + "/" : "");
+    EXPECT_EQ(problem.empty(), c.usable) << problem;
+    if (c.usable) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
+  }
 }
 
 TEST(FilesTest, ReadFileTakesOnlyRegularFilesUpToTheCap) {

@@ -1,5 +1,6 @@
 // backgammon-cli: questions to the rules engine and the computer opponent.
 #include <cstdio>
+#include <cstring>
 
 #include "backgammon-cli/commands.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv) {
              "          (default: the starting position)");
   const Command commands[] = {add_moves(app), add_ai(app), add_selfplay(app)};
 
+  if (argc == 2 && std::strcmp(argv[1], "help") == 0) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  }
   std::string message;
   switch (bg::cli::parse(app, argc, argv, message)) {
     case bg::cli::Parsed::Help:
