@@ -8,6 +8,7 @@
 #include "match/board_build_util.h"
 #include "match/board_geometry.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
 #include "match/stone_sprite.h"
 #include "platform/action.h"
@@ -58,6 +59,8 @@ bool BoardLayer::init() {
   if (vsComputer()) m_pWorker = std::make_unique<AiWorker>();
   return true;
 }
+
+BoardLayer::BoardLayer() : m_pJournal(std::make_unique<MatchJournal>()) {}
 
 BoardLayer::~BoardLayer() {
   for (Action*& a : m_pDiceRollAnimate) {

@@ -3,6 +3,7 @@
 #include "bridge/host_bridge.h"
 #include "match/board_geometry.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "platform/action.h"
 #include "platform/menu.h"
 #include "platform/sprite.h"
@@ -66,7 +67,11 @@ void BoardLayer::dice_roll(bool received) {
     m_pDice[k]->setVisible(false);
     m_pDiceRoll[k]->setVisible(true);
   }
-  if (!received) B_Get_dice(m_cDice);
+  if (!received) {
+    B_Get_dice(m_cDice);
+    m_pJournal->rolled(m_cDice[0], m_cDice[1]);
+  }
+  if (m_nGameState == kPlaying) m_pJournal->turnBegan(sideToMoveIsPlayer1(), m_cDice[0], m_cDice[1]);
   startRoll();
   for (int k = 0; k < 2; ++k) {
     m_pDiceRoll[k]->stopAllActions();
@@ -82,7 +87,10 @@ void BoardLayer::dice_roll_one(bool first, bool received) {
   if (first) hideRollCountdown();
 
   const int me = first ? 0 : 1, other = 1 - me;
-  if (!received) B_Get_dice_one(&m_cDice[me]);
+  if (!received) {
+    B_Get_dice_one(&m_cDice[me]);
+    m_pJournal->rolledOne(m_cDice[me]);
+  }
   m_bFirstRolled[me] = 1;
   // Two players on one device never tie: the second roll is moved off the first.
   if (twoOnOneDevice() && m_bFirstRolled[other] && m_cDice[me] == m_cDice[other]) {
@@ -130,6 +138,7 @@ void BoardLayer::cb_dice_anidone(Node* node) {
       m_cDice[2] = m_cDice[3] = 0;
       B_Set_first(m_cDice[1] < m_cDice[0] ? ex_cPlayer1 : ex_cPlayer2);
       B_Set_dice(m_cDice[0], m_cDice[1], 0, 0);
+      m_pJournal->openingDecided(m_cDice[0], m_cDice[1], m_cDice[1] < m_cDice[0]);
     }
   }
   draw_dice();

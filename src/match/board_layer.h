@@ -25,6 +25,12 @@ class Texture;
 }  // namespace bg
 class AiWorker;
 class CStoneSprite;
+namespace match {
+class MatchJournal;
+}
+namespace bg::record {
+struct SavedMatch;
+}
 class CSelectTouchSprite;
 
 class BoardLayer : public bg::Layer {
@@ -32,6 +38,9 @@ class BoardLayer : public bg::Layer {
   // A new scene holding a new BoardLayer, for the caller to run.
   static bg::Scene* createScene();
   static BoardLayer* create();
+  // The game saved at its last turn start, carried on; null when there is none to carry on.
+  static bg::Scene* createResumedScene();
+  BoardLayer();
   ~BoardLayer() override;
   bool init() override;
 
@@ -51,6 +60,7 @@ class BoardLayer : public bg::Layer {
   const int8_t* dice() const { return m_cDice; }
   const int8_t* board() const { return m_cBoard; }
   bg::Vec2 centre(float dx, float dy) const;
+  const match::MatchJournal& journal() const { return *m_pJournal; }
 
   // Where a player would tap, in design coordinates, for tests and the demo
   // player; false when that thing is not on screen now. `index` is the board
@@ -96,7 +106,12 @@ class BoardLayer : public bg::Layer {
   void beginMoving();
   void waitForRoll();
   void endGame();
+  void resumeTurn(int step);
   void traceState(const char* transition) const;
+
+  // Saved games (board_resume.cpp).
+  void saveTurnStart();
+  void resumeGame(const bg::record::SavedMatch& saved);
 
   // Turn-cycle pieces.
   void stopFlyingCheckers();
@@ -151,7 +166,7 @@ class BoardLayer : public bg::Layer {
   bool turnHadNoMove() const;
   bool dieUnplayed(int8_t die) const;
   bool matchesDiceColour(const bg::Color3B& c) const;
-  void emitMove(int from, int to) const;
+  void emitMove(int from, int to, int hit);
 
   // --- online: the peer's messages, the online timer, what the peer is told ---
   void msg_proc();
@@ -330,6 +345,9 @@ class BoardLayer : public bg::Layer {
   bool m_bAiPending = false;  // a request is out; the rules state is the worker's
 
   bool m_bLeaving = false;    // leaveMatch ran: input and timers are off
+
+  // Saved state, history file and dice of the games of this scene.
+  std::unique_ptr<match::MatchJournal> m_pJournal;
 
   // The opponent's move record that arrived while something was still moving.
   int8_t m_cPendingMove[8] = {};

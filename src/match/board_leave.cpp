@@ -4,12 +4,13 @@
 #include "ai/worker.h"
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
-#include "platform/director.h"
-#include "platform/scene_routes.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
 #include "platform/button.h"
+#include "platform/director.h"
 #include "platform/input.h"
 #include "platform/menu.h"
+#include "platform/scene_routes.h"
 #include "settings/settings.h"
 
 using namespace bg;
@@ -41,6 +42,7 @@ void BoardLayer::leaveMatch() {
   if (m_pKeyListener) m_pKeyListener->setEnabled(false);
   if (m_pTouchListener) m_pTouchListener->setEnabled(false);
   m_bLeaving = true;
+  m_pJournal->abandoned();
   removeKeyListener(m_pKeyListener);
   removeTouchListener(m_pTouchListener);
   m_pKeyListener = nullptr;

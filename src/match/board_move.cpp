@@ -10,6 +10,7 @@
 #include "bridge/online_protocol.h"
 #include "match/board_geometry.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "match/stone_sprite.h"
 #include "platform/action.h"
 #include "platform/menu.h"
@@ -227,7 +228,7 @@ void BoardLayer::player2NextSelect(int location) {
 int BoardLayer::queueStep(int q, CStoneSprite* stone, int from, int to, int8_t die) {
   m_moveQueue[q++] = {stone, die, to};
   const int hit = B_Set_move(static_cast<int8_t>(from), to);
-  emitMove(from, to);
+  emitMove(from, to, hit);
   if (hit >= 1) {
     CStoneSprite* victim = (to >= 0 && to <= 25) ? getStoneSprite(to, true) : nullptr;
     m_moveQueue[q++] = {victim, 0, sideToMoveIsPlayer1() ? kYouBar : kMeBar};
@@ -260,6 +261,7 @@ void BoardLayer::undoTouched() {
   const int from = records > 0 ? g_cUndoInfo[3 * (records - 1)] : 0;
   const int v = B_Set_move_undo();
   if (v == 0) return;
+  m_pJournal->undone();
   if (trace::enabled()) {
     const int to = sideToMoveIsPlayer1() ? from + v : from - v;
     trace::emit("undo", std::to_string(from) + " " + std::to_string(to));

@@ -3,6 +3,7 @@
 // achievement flags and reports them to the host.
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "platform/action.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -44,6 +45,7 @@ void BoardLayer::gamedone_proc() {
   m_pUndoSprite->setVisible(true);
   setBoardTouch(false);
   setBackKey(false);
+  if (g_cBoard[kMeTray] == 15 || g_cBoard[kYouTray] == 15) m_pJournal->gameWon(g_cBoard[kMeTray] == 15);
   endGame();
 }
 

@@ -6,6 +6,7 @@
 #include "bridge/online_protocol.h"
 #include "match/board_geometry.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
 #include "match/stone_sprite.h"
 #include "platform/action.h"
@@ -46,7 +47,8 @@ void BoardLayer::placeTutorialArrow(float x, bool upper, int* up, int* down) {
   }
 }
 
-void BoardLayer::emitMove(int from, int to) const {
+void BoardLayer::emitMove(int from, int to, int hit) {
+  m_pJournal->moved(from, to, hit != 0);
   if (trace::enabled()) trace::emit("move", std::to_string(from) + " " + std::to_string(to));
 }
 

@@ -3,6 +3,7 @@
 #include "ai/worker.h"
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
+#include "match/match_journal.h"
 #include "match/select_touch_sprite.h"
 #include "match/stone_sprite.h"
 #include "platform/action.h"
@@ -118,6 +119,7 @@ void BoardLayer::backgammon_init(int step) {
   clearMoveQueue();
 
   B_Init_ready(ex_cPlayer1, ex_cPlayer2);
+  m_pJournal->newGame(!onlineMatch());
   m_cDice[0] = m_cDice[1] = 1;
   m_cDice[2] = m_cDice[3] = 0;
   for (int8_t& c : m_cOppFirst) c = 0;

@@ -13,6 +13,9 @@
 //   playing       moving            waitForRoll, the turn passed to the other side
 //   game over     any               newGame, or leaving the match
 //
+// A local game's turn starts (beginPlay, and waitForRoll while playing) are saved;
+// resumeTurn carries a saved game on at one of them.
+//
 // newGame sets up any game; endGame ends one from any state. restartWait only
 // resets the tick every wait of the timer counts from; advanceTick is the clock.
 #include <string>
@@ -87,6 +90,7 @@ void BoardLayer::beginPlay() {
   m_nTurnStep = kDiceSettled;
   m_nGameState = kPlaying;
   traceState("beginPlay");
+  saveTurnStart();  // the first turn starts with the opening dice
 }
 
 // The tick is left alone: the computer's wait and the online move time restart it themselves.
@@ -99,6 +103,15 @@ void BoardLayer::waitForRoll() {
   m_nTick = 0;
   m_nTurnStep = kWaitingForRoll;
   traceState("waitForRoll");
+  if (m_nGameState == kPlaying) saveTurnStart();
+}
+
+// A saved game carried on at the turn start it was saved at.
+void BoardLayer::resumeTurn(int step) {
+  m_nTick = 0;
+  m_nTurnStep = step;
+  m_nGameState = kPlaying;
+  traceState("resumeTurn");
 }
 
 void BoardLayer::endGame() {

@@ -156,6 +156,17 @@ const bg::LocalText kRestartRequested{{
     "L'autre joueur a demandé\nun redémarrage.",
     "Der andere Spieler hat einen\nNeustart angefordert.",
 }};
+const bg::LocalText kGameResumed{{
+    "중단된 게임을 이어서 합니다.",
+    "Your unfinished game is back.",
+    "中断したゲームを再開します。",
+    "繼續上次未完成的遊戲。",
+    "Tu partida sin terminar continúa.",
+    "Незаконченная игра продолжается.",
+    "Seu jogo inacabado continua.",
+    "Votre partie inachevée reprend.",
+    "Dein unvollendetes Spiel geht weiter.",
+}};
 
 const char* dialogText(int kind, int language, int playType, bool player1Begins) {
   switch (kind) {

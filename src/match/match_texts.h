@@ -18,6 +18,7 @@ extern const bg::LocalText kForfeitRestart;    // kind 7
 extern const bg::LocalText kNetworkUnstable;   // kind 9
 extern const bg::LocalText kError;             // kind 10
 extern const bg::LocalText kRestartRequested;  // kind 11
+extern const bg::LocalText kGameResumed;       // toast when a saved game carries on
 
 // The text a dialog kind shows in `language`; kind 2 depends on the play type
 // and on who begins. Kinds without a text (0, above 11) give "".

@@ -232,7 +232,8 @@ int removeStaleTemporaries(const std::string& dir, const std::vector<std::string
   return removed;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& data) {
+bool writeFileAtomic(const std::string& path, const std::string& data, Survives survives) {
+  const bool sync = survives == Survives::MachineCrash;
   if (path.empty() || path.back() == '/') return false;
   const size_t slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -240,7 +241,7 @@ bool writeFileAtomic(const std::string& path, const std::string& data) {
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   ::fchmod(fd, 0644);  // mkstemp makes 0600; keep the usual mode of a data file
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, data) && (!sync || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   std::function<bool(const std::string&)> hook;
   {
@@ -253,7 +254,7 @@ bool writeFileAtomic(const std::string& path, const std::string& data) {
     std::remove(temp.c_str());
     return false;
   }
-  syncDir(dir);
+  if (sync) syncDir(dir);
   return true;
 }
 

@@ -45,9 +45,13 @@ std::string moveAside(const std::string& path);
 // ("<name>.XXXXXX" beside each of names in dir) once they are older than a
 // write could take. Returns how many were removed.
 int removeStaleTemporaries(const std::string& dir, const std::vector<std::string>& names);
+// What a write must survive: a crash of the machine (the data synced to disk before the
+// rename, and the folder after it), or only of the program (the rename alone: for files
+// rewritten often, whose loss in a power cut costs little and whose readers check them).
+enum class Survives { MachineCrash, ProgramCrash };
 // Replaces `path` with `data` through a temporary file in the same directory,
-// synced and renamed over it: a crash at any point leaves the old or the new file whole.
-bool writeFileAtomic(const std::string& path, const std::string& data);
+// renamed over it: a crash at any point leaves the old or the new file whole.
+bool writeFileAtomic(const std::string& path, const std::string& data, Survives survives = Survives::MachineCrash);
 // Called after the temporary file is written and before the rename; returning
 // false abandons the write there, as a crash would (the old file stays). Tests only.
 void setBeforeRenameHook(std::function<bool(const std::string& tempPath)> hook);

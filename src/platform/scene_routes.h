@@ -16,6 +16,8 @@ inline constexpr const char* kSetup = "setup";
 inline constexpr const char* kMatch = "match";
 inline constexpr const char* kAgree = "agree";
 inline constexpr const char* kMore = "more";
+// The match scene carrying on the game saved at its last turn start; none when no game was saved.
+inline constexpr const char* kResume = "resume";
 
 // Builds a new scene, or returns null when it cannot be built.
 using Factory = std::function<Scene*()>;

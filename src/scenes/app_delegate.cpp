@@ -68,7 +68,12 @@ bool AppDelegate::onLaunch() {
 }
 
 Scene* AppDelegate::firstScene() {
-  if (!m_strFirstRoute.empty()) return routes::create(m_strFirstRoute);
+  if (!m_strFirstRoute.empty()) {
+    // A match asked for at start-up still gives way to a game the program was killed in.
+    if (m_strFirstRoute == routes::kMatch)
+      if (Scene* resumed = routes::create(routes::kResume)) return resumed;
+    return routes::create(m_strFirstRoute);
+  }
   consent::beginLaunch();
   if (AgreeManager::getInstance()->is_AgreeSceneView()) {
     // The agreement's OK asks for consent.

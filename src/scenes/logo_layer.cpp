@@ -39,6 +39,8 @@ void LogoLayer::cb_LogoTimer(float) {
   ++m_nTick;
   if (!ump_getConsentProcessEnd() || m_nTick < kMinTicks) return;
   unschedule(&LogoLayer::cb_LogoTimer);
+  // A game the program was killed in comes before anything else.
+  if (routes::replaceWith(routes::kResume)) return;
   // The promotion scene only when no invitation waits for the title.
   if (MoreManager::getInstance()->isMoreViewOk() && ex_bInvite == 0 && routes::replaceWith(routes::kMore)) return;
   if (!routes::replaceWith(routes::kTitle)) Director::instance().end();

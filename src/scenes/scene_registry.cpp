@@ -13,10 +13,11 @@ using namespace bg;
 
 namespace {
 
-void named(const char* route, Scene* (*factory)()) {
-  routes::registerScene(route, [route, factory]() -> Scene* {
+void named(const char* route, Scene* (*factory)(), const char* name = nullptr) {
+  if (!name) name = route;
+  routes::registerScene(route, [name, factory]() -> Scene* {
     Scene* scene = factory();
-    if (scene) scene->setName(route);
+    if (scene) scene->setName(name);
     return scene;
   });
 }
@@ -28,5 +29,6 @@ void registerSceneRoutes() {
   named(routes::kTitle, &TitleLayer::createScene);
   named(routes::kSetup, &SelectLayer::createScene);
   named(routes::kMatch, &BoardLayer::createScene);
+  named(routes::kResume, &BoardLayer::createResumedScene, routes::kMatch);
   named(routes::kAgree, &AgreeLayer::scene);
 }

@@ -1,11 +1,6 @@
 // The desktop game run as a player's automation would run it: headless, with a
 // script, a trace and screenshots.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,51 +14,21 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-
-extern char** environ;
+#include "spawn.h"
 
 namespace {
 
-std::string outDir() {
-  const char* out = std::getenv("BG_TEST_OUT");
-  std::string base = out ? out : "/tmp";
-  mkdir(base.c_str(), 0755);
-  std::string dir = base + "/host-binary";
-  mkdir(dir.c_str(), 0755);
-  return dir;
-}
+std::string outDir() { return test_spawn::outDir("host-binary"); }
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string readAll(const std::string& path) { return test_spawn::readAll(path); }
 
 // Runs the game with its writable directory under the test output; returns the exit code.
+// A game an earlier run quit in the middle of would carry on: each run starts without one.
 int runGame(const std::vector<std::string>& args, const std::string& dir, const std::vector<std::string>& extraEnv = {}) {
-  std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir + "/data",
-                                  "HOME=" + dir, "LANG=ko_KR.UTF-8", "PATH=/usr/bin:/bin"};
+  std::filesystem::remove(dir + "/data/backgammon/match_state.txt");
+  std::vector<std::string> env = test_spawn::gameEnv(dir);
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> all = {BG_HOST_BINARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, BG_HOST_BINARY, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return test_spawn::wait(test_spawn::start(BG_HOST_BINARY, args, env, dir + "/stderr.txt"));
 }
 
 // Every trace line is "TICK KIND DETAIL" with ticks that never go back, and each
@@ -76,6 +41,11 @@ std::map<std::string, std::vector<std::string>> checkTrace(const std::string& te
       {"dialog", std::regex(R"(([1-9]|1[01]))")},      {"move", std::regex(R"(\d+ -?\d+)")},
       {"undo", std::regex(R"(\d+ -?\d+)")},            {"result", std::regex(R"(win|lose)")},
       {"state", std::regex(R"([a-z][A-Za-z]* (opening|playing|over) (moving|waiting|rolling|settled))")},
+      {"seed", std::regex(R"(\d+)")},                 {"roll", std::regex(R"([1-6]( [1-6])?)")},
+      {"opening", std::regex(R"([1-6] [1-6])")},       {"history", std::regex(R"(/.+\.mat)")},
+      {"turn", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
+      {"resume", std::regex(R"([12] [13] (\d+,){27}\d+ [0-6](,[0-6]){3})")},
+      {"saved", std::regex(R"(refused)")},             {"players", std::regex(R"(\S+ \S+)")},
       {"consent", std::regex(R"(form|accept|reject|later)")},
   };
   const std::regex lineForm(R"((\d+) ([a-z]+) (.+))");

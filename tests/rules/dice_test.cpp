@@ -54,6 +54,44 @@ TEST(Dice, OneGeneratorSeededOnce) {
   EXPECT_NE(std::vector<int>(50, a[0]), a);
 }
 
+// A game's dice follow from its seed alone: the computer's draws from the generator in
+// between change nothing, and a saved state carries on with the very next rolls.
+TEST(Dice, StreamOfItsOwnSavedAndCarriedOn) {
+  auto rolls = [](int n, bool drawBetween) {
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i) {
+      if (drawBetween) game_rand();
+      int8_t d[4];
+      B_Get_dice(d);
+      out.push_back(d[0] * 10 + d[1]);
+    }
+    return out;
+  };
+  dice_seed(99);
+  const std::vector<int> plain = rolls(40, false);
+  dice_seed(99);
+  EXPECT_EQ(plain, rolls(40, true));
+
+  dice_seed(99);
+  rolls(15, false);
+  const std::string state = dice_state();
+  const std::vector<int> next = rolls(25, false);
+  rolls(7, false);
+  ASSERT_TRUE(dice_set_state(state));
+  EXPECT_EQ(next, rolls(25, false));
+  EXPECT_EQ(std::vector<int>(plain.begin() + 15, plain.end()), next);
+}
+
+TEST(Dice, ForeignStreamStateRefusedAndStreamKept) {
+  dice_seed(5);
+  const std::string state = dice_state();
+  for (const std::string& bad : {std::string(), std::string("1 2 3"), state + " 7", state.substr(0, state.size() / 2),
+                                std::string("x") + state}) {
+    EXPECT_FALSE(dice_set_state(bad)) << bad.substr(0, 20);
+    EXPECT_EQ(state, dice_state());
+  }
+}
+
 TEST(Dice, OpeningDieLeavesSlotsAlone) {
   B_Set_dice(3, 5, 0, 0);
   int8_t die = 0;

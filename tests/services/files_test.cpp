@@ -213,17 +213,20 @@ TEST(FilesTest, AssetRootComesFromTheEnvironmentOrTheExecutable) {
 }
 
 TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
-  ScratchDir dir;
-  const std::string path = dir.file("data.bin");
-  bg::test::writeBytes(path, "a much longer old content");
-  ASSERT_TRUE(files::writeFileAtomic(path, std::string("new\0bytes", 9)));
-  EXPECT_EQ(bg::test::readBytes(path), std::string("new\0bytes", 9));
-  int entries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
-  EXPECT_EQ(entries, 1);
+  // Unsynced writes skip only the disk syncs: the rename is the same.
+  for (files::Survives survives : {files::Survives::MachineCrash, files::Survives::ProgramCrash}) {
+    ScratchDir dir;
+    const std::string path = dir.file("data.bin");
+    bg::test::writeBytes(path, "a much longer old content");
+    ASSERT_TRUE(files::writeFileAtomic(path, std::string("new\0bytes", 9), survives));
+    EXPECT_EQ(bg::test::readBytes(path), std::string("new\0bytes", 9));
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
+    EXPECT_EQ(entries, 1);
 
-  EXPECT_FALSE(files::writeFileAtomic(dir.file("no/such/dir/data.bin"), "x"));
-  EXPECT_FALSE(files::writeFileAtomic(dir.path() + "/", "x"));
+    EXPECT_FALSE(files::writeFileAtomic(dir.file("no/such/dir/data.bin"), "x", survives));
+    EXPECT_FALSE(files::writeFileAtomic(dir.path() + "/", "x", survives));
+  }
 }
 
 }  // namespace

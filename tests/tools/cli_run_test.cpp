@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "backgammon-cli/position_id.h"
+#include "rules/random.h"
 #include "tools/cli_run.h"
 
 namespace {
@@ -77,6 +79,34 @@ TEST(CliMoves, JsonPositionIdsHaveTheOpponentOnRoll) {
   EXPECT_GT(results, 5);
 }
 
+// A seed lists the rolls the game's dice stream deals from it, opening first.
+TEST(CliDice, ASeedListsTheRollsTheGameDraws) {
+  dice_seed(2026);
+  std::string expected;
+  for (int i = 0; i < 50; ++i) {
+    const int a = dice_die(), b = dice_die();
+    expected += std::to_string(a) + " " + std::to_string(b) + "\n";
+  }
+  CliRun r = run_cli("dice --seed 2026 --count 50");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(expected, r.out);
+  r = run_cli("dice --seed 2026 --count 2 --json");
+  ASSERT_EQ(0, r.status) << r.err;
+  const Json::Value rolls = json_of(r);
+  ASSERT_EQ(2u, rolls.size());
+  EXPECT_EQ(expected.substr(0, 8), rolls[0][0].asString() + " " + rolls[0][1].asString() + "\n" +
+                                       rolls[1][0].asString() + " " + rolls[1][1].asString() + "\n");
+}
+
+TEST(CliExport, ATraceWithoutAFinishedGameSaysSo) {
+  const std::string trace = ::testing::TempDir() + "bg_cli_unfinished.txt";
+  std::ofstream(trace) << "0 seed 5\n1 opening 3 1\n2 move 17 20\n";
+  const CliRun r = run_cli("export --trace " + trace);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_NE(std::string::npos, r.err.find("no finished game")) << r.err;
+}
+
 TEST(CliErrors, BadInputIsOneLineAndStatusTwo) {
   const std::string start = kStartBoard;
   const std::string sixteen = "0,0x23,0,0,0,0,0x45,0,0x43,0,0,0,0x25,0x45,0,0,0,0x23,0,0x25,0,0,0,0,0x42,0,0,0";
@@ -111,6 +141,12 @@ TEST(CliErrors, BadInputIsOneLineAndStatusTwo) {
       {"newline in a position id", "moves --dice 3,1 --position-id \"$(printf '4HPw\\nATDgc/ABMA')\""},
       {"escape in a value", "moves --dice \"$(printf '\\033[2J')\""},
       {"seed out of range", "ai --level 1 --dice 3,1 --seed 4294967296"},
+      {"dice without a seed", "dice --count 3"},
+      {"dice without a count", "dice --seed 3"},
+      {"no rolls", "dice --seed 3 --count 0"},
+      {"export without a trace", "export"},
+      {"export of a missing trace", "export --trace /nonexistent/trace.txt"},
+      {"export into a missing folder", "export --trace /dev/null --out /nonexistent/folder"},
   };
   for (const auto& [name, args] : cases) {
     const CliRun r = run_cli(args);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 #include "rules/position.h"
 
 namespace {

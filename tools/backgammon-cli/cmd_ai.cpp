@@ -6,7 +6,7 @@
 
 #include "ai/ai.h"
 #include "backgammon-cli/commands.h"
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "rules/random.h"
 

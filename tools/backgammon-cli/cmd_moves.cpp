@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backgammon-cli/commands.h"
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 #include "backgammon-cli/position_args.h"
 #include "backgammon-cli/position_id.h"
 #include "rules/turns.h"

@@ -6,3 +6,5 @@
 Command add_moves(CLI::App& app);
 Command add_ai(CLI::App& app);
 Command add_selfplay(CLI::App& app);
+Command add_export(CLI::App& app);
+Command add_dice(CLI::App& app);

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Questions to the rules engine and the computer opponent.", "backgammon-cli"};
   app.footer("POSITION: --board C0,...,C27 [--me 0x20] [--you 0x40], or --position-id ID\n"
              "          (default: the starting position)");
-  const Command commands[] = {add_moves(app), add_ai(app), add_selfplay(app)};
+  const Command commands[] = {add_moves(app), add_ai(app), add_selfplay(app), add_export(app), add_dice(app)};
 
   if (argc == 2 && std::strcmp(argv[1], "help") == 0) {
     std::fputs(app.help().c_str(), stdout);
@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
   for (const Command& command : commands) {
     if (command.app->parsed()) return command.run();
   }
-  cli_fail("missing subcommand (moves, ai, selfplay); --help shows the usage");
+  cli_fail("missing subcommand (moves, ai, selfplay, export, dice); --help shows the usage");
 }

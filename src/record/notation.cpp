@@ -1,4 +1,4 @@
-#include "backgammon-cli/notation.h"
+#include "record/notation.h"
 
 #include <algorithm>
 #include <cctype>
