@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dice_overlay.h"
 #include "platform/director.h"
 #include "platform/input.h"
 #include "platform/label.h"
@@ -28,6 +29,8 @@ void Overlay::release() {
   toastNode_ = nullptr;
   panel_ = nullptr;
   keys_ = nullptr;
+  diceNode_ = nullptr;
+  diceText_.clear();
   dropRetired();
 }
 
@@ -63,6 +66,7 @@ void Overlay::ensureRoot() {
     keys_ = bg::KeyListener::create();
     keys_->onReleased = [this](bg::Key k) {
       if (k == bg::Key::F11) bg::Director::instance().toggleFullscreen();
+      if (k == bg::Key::F2) toggleDice();
       if (k == bg::Key::Back && panel_ && panelClosesOnBack_) setPanel(nullptr);
     };
     root_->addKeyListener(keys_);
@@ -97,9 +101,27 @@ void Overlay::showCurrent() {
   toastNode_ = back;
 }
 
+void Overlay::toggleDice() {
+  diceShown_ = !diceShown_;
+  updateDice();
+}
+
+// Rebuilt only when the text changes: after a roll, or when another match runs.
+void Overlay::updateDice() {
+  const std::string text = diceShown_ ? diceOverlayText() : "";
+  if (text == diceText_ && (diceNode_ != nullptr) == diceShown_) return;
+  if (diceNode_) diceNode_->removeFromParent();
+  diceNode_ = nullptr;
+  diceText_ = text;
+  if (!diceShown_ || !root_) return;
+  diceNode_ = diceOverlayNode(text);
+  root_->addChild(diceNode_, -2);
+}
+
 void Overlay::frame() {
   dropRetired();
   ensureAttached();
+  updateDice();
   double now = bg::Director::instance().totalTime();
   if (!current_.empty() && now - shownAt_ >= kToastSeconds) current_.clear();
   if (current_.empty() && !pending_.empty()) {

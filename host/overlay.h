@@ -1,7 +1,7 @@
 // What the desktop host draws over every scene: toasts at the bottom of the
 // window, one after another as a phone shows them, a panel of its own (the
-// consent form, the achievements and leaderboard screens), and the F11
-// full-screen key.
+// consent form, the achievements and leaderboard screens), the F2 dice
+// overlay and the F11 full-screen key.
 #pragma once
 #include <deque>
 #include <string>
@@ -31,6 +31,10 @@ class Overlay {
   // closes a panel set with closeOnBack.
   void setPanel(bg::Node* panel, bool closeOnBack = false);
   bg::Node* panel() const { return panel_; }
+  // The dice of the running match (F2 shows and hides it); kept up to date every frame.
+  void toggleDice();
+  bool diceShown() const { return diceShown_; }
+  const std::string& diceText() const { return diceText_; }
   void release();
 
  private:
@@ -38,6 +42,7 @@ class Overlay {
   void dropRetired();
   void ensureAttached();
   void showCurrent();
+  void updateDice();
 
   bg::Node* root_ = nullptr;   // retained; re-parented to each new running scene
   bg::Node* toastNode_ = nullptr;
@@ -48,6 +53,9 @@ class Overlay {
   std::deque<std::string> pending_;
   std::string current_;
   double shownAt_ = 0;
+  bool diceShown_ = false;
+  bg::Node* diceNode_ = nullptr;  // owned by root_
+  std::string diceText_;
 };
 
 }  // namespace host

@@ -1,10 +1,13 @@
-// Online matches: both players' flags and win counts beside the turn mark.
+// Online matches: both players' flags and win counts beside the turn mark, and
+// the answers that start a new online game.
 #include <string>
 
+#include "bridge/host_bridge.h"
 #include "bridge/language.h"
 #include "match/board_layer.h"
 #include "platform/files.h"
 #include "platform/label.h"
+#include "platform/menu.h"
 #include "platform/sprite.h"
 #include "rules/rules.h"
 #include "settings/settings.h"
@@ -41,4 +44,43 @@ void BoardLayer::multiplayImage() {
     p.score->setPosition(centre(p.x - 42, 187));
     addChild(p.score, 2);
   }
+}
+
+// YES online: accept the opponent's request for a new game, or give this one
+// up and ask for a new one.
+void BoardLayer::onlineYesTouched() {
+  m_pPauseMenu->setVisible(false);
+  if (m_nDlgKind == match::kRestartRequest) {
+    disappearDlg();
+    startNewOnlineGame();
+  } else if (m_nDlgKind == match::kForfeitRestart) {
+    ex_nPlayer1Lose += 1;
+    doPlayResult();
+    ex_nPlayer2Win += 1;
+    disappearDlg();
+    gamedone_proc();
+    backgammon_init(0);
+    waitForNewOnlineGame();
+    doPlayRetry();
+    if (m_pScoreLabel1) m_pScoreLabel1->setString(scoreText(ex_nPlayer1Win));
+    if (m_pScoreLabel2) m_pScoreLabel2->setString(scoreText(ex_nPlayer2Win));
+    m_bRetryAsked = 1;
+  }
+}
+
+// A new game set up for the matchmaker's next opponent.
+void BoardLayer::startNewOnlineGame() {
+  backgammon_init(0);
+  waitForNewOnlineGame();
+  doMultiPlayStart();
+}
+
+// Online: the board is set up and the peer's answer is awaited behind a
+// please-wait notice.
+void BoardLayer::waitForNewOnlineGame() {
+  m_pPopBack->setVisible(true);
+  if (m_pWaitLabel) m_pWaitLabel->setVisible(true);
+  if (m_pLoading) m_pLoading->setVisible(true);
+  setBoardTouch(false);
+  m_pPauseBtnMenu->setEnabled(false);
 }

@@ -1,8 +1,7 @@
-// YES on a question: give up and leave, give up and start again, or accept
-// the online opponent's request for a new game.
+// YES on a question: give up and leave, or give up and start again (the
+// online answers are in board_dialogs_online.cpp).
 #include "bridge/host_bridge.h"
 #include "match/board_layer.h"
-#include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/sprite.h"
 #include "settings/settings.h"
@@ -24,41 +23,13 @@ void BoardLayer::yesTouched() {
     leaveMatch();
     return;
   }
-  if (!isOnline) {
-    if (m_nDlgKind != kForfeitRestart) return;
-    disappearDlg();
-    doMiddleAdOff();
-    closePausePopup();
-    backgammon_init(1);
+  if (isOnline) {
+    onlineYesTouched();
     return;
   }
-  m_pPauseMenu->setVisible(false);
-  if (m_nDlgKind == kRestartRequest) {
-    disappearDlg();
-    backgammon_init(0);
-    waitForNewOnlineGame();
-    doMultiPlayStart();
-  } else if (m_nDlgKind == kForfeitRestart) {
-    ex_nPlayer1Lose += 1;
-    doPlayResult();
-    ex_nPlayer2Win += 1;
-    disappearDlg();
-    gamedone_proc();
-    backgammon_init(0);
-    waitForNewOnlineGame();
-    doPlayRetry();
-    if (m_pScoreLabel1) m_pScoreLabel1->setString(scoreText(ex_nPlayer1Win));
-    if (m_pScoreLabel2) m_pScoreLabel2->setString(scoreText(ex_nPlayer2Win));
-    m_bRetryAsked = 1;
-  }
-}
-
-// Online: the board is set up and the peer's answer is awaited behind a
-// please-wait notice.
-void BoardLayer::waitForNewOnlineGame() {
-  m_pPopBack->setVisible(true);
-  if (m_pWaitLabel) m_pWaitLabel->setVisible(true);
-  if (m_pLoading) m_pLoading->setVisible(true);
-  setBoardTouch(false);
-  m_pPauseBtnMenu->setEnabled(false);
+  if (m_nDlgKind != kForfeitRestart) return;
+  disappearDlg();
+  doMiddleAdOff();
+  closePausePopup();
+  backgammon_init(1);
 }

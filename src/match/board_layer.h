@@ -208,6 +208,8 @@ class BoardLayer : public bg::Layer {
   void noTouched();
   void closePausePopup();
   void waitForNewOnlineGame();
+  void onlineYesTouched();
+  void startNewOnlineGame();
   void recordWinAchievements();
   // Text placement inside a dialog or notice window (window coordinates).
   static bg::Size dialogTextBox(const bg::Size& window, float textY);

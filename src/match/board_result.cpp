@@ -120,9 +120,7 @@ void BoardLayer::cb_resultbtn_touched(Node* sender) {
     case 1:
       disappearResultWindow();
       if (onlineMatch()) {
-        backgammon_init(0);
-        waitForNewOnlineGame();
-        doMultiPlayStart();
+        startNewOnlineGame();
         m_bRetryAsked = 1;
       } else {
         backgammon_init(1);

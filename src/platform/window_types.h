@@ -28,7 +28,7 @@ struct WindowOptions {
 };
 
 // Keys the game tells apart; Back is Escape and the Android back key.
-enum class Key { Unknown, Back, Enter, Space, Left, Right, Up, Down, F11, Other };
+enum class Key { Unknown, Back, Enter, Space, Left, Right, Up, Down, F2, F11, Other };
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };

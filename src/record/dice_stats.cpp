@@ -50,7 +50,7 @@ std::string diceStatsText(const DiceStats& stats, uint32_t seed) {
   }
   std::snprintf(line, sizeof line, "\n%d doubles in %d rolls (fair: 1 in 6)\n", doubles, stats.rolls);
   out += line;
-  std::snprintf(line, sizeof line, "Chi-square %.2f (5 df; fair dice stay under 11.07 19 times in 20)",
+  std::snprintf(line, sizeof line, "Chi-square %.2f (fair dice: under 11.07 19 times in 20)",
                 stats.chiSquare());
   out += line;
   return out;

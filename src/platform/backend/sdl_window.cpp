@@ -17,6 +17,7 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_F2: return Key::F2;
     case SDLK_F11: return Key::F11;
     default: return Key::Other;
   }
