@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "asset_check.h"
+#include "bridge/host_bridge.h"
 #include "bridge/language.h"
+#include "bridge/promotion_inbox.h"
 #include "cli/command_line.h"
 #include "cloud_data.h"
 #include "consent_form.h"
@@ -32,14 +34,15 @@ int fail(const std::string& message, int code = 2) {
 }
 
 // The phone's host passes the device's language and country once at start-up.
-// Returns the language passed.
-std::string setLocale(const host::Options& options) {
+// Returns the language passed; the country goes to `countryOut`.
+std::string setLocale(const host::Options& options, std::string& countryOut) {
   std::string language, country;
   host::localeLanguageCountry(std::getenv("LC_ALL"), std::getenv("LANG"), language, country);
   if (!options.lang.empty()) language = options.lang;
   if (!options.country.empty()) country = options.country;
   auto bytes = [](const std::string& s) { return reinterpret_cast<const int8_t*>(s.data()); };
   setCountryLang(bytes(country), static_cast<int>(country.size()), bytes(language), static_cast<int>(language.size()));
+  countryOut = country;
   return language;
 }
 
@@ -85,7 +88,13 @@ int main(int argc, char** argv) {
   desktop.consentRequired = options.consentRequired;
   desktop.consentChoiceFile = host::consentChoicePath();
   desktop.openLinks = !options.noBrowser && options.script.empty() && options.demoLevel == 0;
-  desktop.language = setLocale(options);
+  std::string country;
+  desktop.language = setLocale(options, country);
+  if (!options.caFile.empty()) bg::http::setDefaultCaFile(options.caFile);
+  // The phone's promotion helper starts the catalogue the same way; a desktop
+  // has no other games installed, so no package is reported.
+  MoreManager_NativeMoreSet("AOS_PACKAGE", "webp", country.c_str(), bg::kGamePackage, "", options.promoScreen,
+                            options.promoSkipFirst ? 1 : 0);
   desktop.pages = options.pages;
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);

@@ -107,6 +107,9 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option_function<std::string>("--size", [&o](const std::string& v) { readSize(v, o.width, o.height); }, "window size in pixels, WIDTHxHEIGHT (default 800x480)")->check(windowSize())->group("Game");
   app.add_flag("--no-browser", o.noBrowser, "show a message instead of opening links")->group("Game");
   app.add_option("--cdn", o.cdn, "the CDN (policy document, promotion catalogue); local serves the repository's sample tree on 127.0.0.1 (also BG_CDN; default none)")->check(endpoint(true))->group("Game");
+  app.add_option_function<std::string>("--promo-grid", [&o](const std::string& v) { o.promoScreen = v == "col" ? 1 : 0; }, "the promotion scene's grid: row (6 x 2 icons) or col (3 x 4; default)")->check(OneOf({"row", "col"}))->group("Game");
+  app.add_flag("--promo-skip-first", o.promoSkipFirst, "no promotion scene at the first chance after a catalogue load")->group("Game");
+  app.add_option("--ca-file", o.caFile, "trust these certificate authorities (PEM file) for https instead of the system's")->check(NonEmpty())->group("Game");
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
   app.add_option_function<std::vector<std::string>>("--page", [&o](const std::vector<std::string>& v) { for (const std::string& p : v) o.pages[p.substr(0, p.find('='))] = p.substr(p.find('=') + 1); }, "NAME=URL: the https page a title button opens (share, facebook, youtube, info)")->check(CLI::Validator([](std::string& s) { return pageError(s); }, ""))->group("Game");
   app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");

@@ -26,6 +26,9 @@ struct Options {
   bool fullscreen = false;
   int width = 800, height = 480;  // window size in pixels (--size)
   bool noBrowser = false;
+  int promoScreen = 1;        // --promo-grid: 0 row (6 x 2), 1 col (3 x 4)
+  bool promoSkipFirst = false;  // the first promotion query after a load answers no
+  std::string caFile;         // certificate authorities for https instead of the system's
   bool help = false;
   std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none
   std::string policyWeb;  // https base URL of the terms and privacy pages, or "" for none

@@ -3,10 +3,12 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <string>
 
 #include "bridge/jni_host.h"
 #include "bridge/language.h"
 #include "bridge/message_queue.h"
+#include "bridge/promotion_inbox.h"
 
 namespace {
 
@@ -21,6 +23,24 @@ int readBytes(JNIEnv* env, jbyteArray arr, jbyte* buf, int cap) {
 }
 
 const int8_t* asSigned(const jbyte* p) { return reinterpret_cast<const int8_t*>(p); }
+
+// A Java string's modified UTF-8, copied and released at once; null stays null.
+class JavaText {
+ public:
+  JavaText(JNIEnv* env, jstring s) {
+    if (!s) return;
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (bg::jni::absorbException(env) || !chars) return;
+    text_ = chars;
+    valid_ = true;
+    env->ReleaseStringUTFChars(s, chars);
+  }
+  const char* get() const { return valid_ ? text_.c_str() : nullptr; }
+
+ private:
+  std::string text_;
+  bool valid_ = false;
+};
 
 }  // namespace
 
@@ -72,5 +92,19 @@ JNIEXPORT void JNICALL Java_com_quellark_backgammon_Korvanthe_setGooPlayCloudDat
 }
 
 JNIEXPORT void JNICALL Java_com_quellark_backgammon_Korvanthe_alarmExecute(JNIEnv*, jobject) { alarmExecute(); }
+
+JNIEXPORT void JNICALL Java_com_quellark_util_MoreManager_NativeInstallPackage(JNIEnv* env, jobject, jstring package) {
+  JavaText name(env, package);
+  MoreManager_NativeInstallPackage(name.get());
+}
+
+JNIEXPORT void JNICALL Java_com_quellark_util_MoreManager_NativeMoreSet(JNIEnv* env, jobject, jstring platformKey,
+                                                                        jstring imageType, jstring country,
+                                                                        jstring ownKey, jstring fifth, jint screen,
+                                                                        jint suppressFirst) {
+  JavaText platform(env, platformKey), image(env, imageType), where(env, country), own(env, ownKey),
+      extra(env, fifth);
+  MoreManager_NativeMoreSet(platform.get(), image.get(), where.get(), own.get(), extra.get(), screen, suppressFirst);
+}
 
 }  // extern "C"

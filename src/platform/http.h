@@ -24,7 +24,9 @@ struct Response {
 using Callback = std::function<void(const Response&)>;
 
 struct Request {
-  std::string url;            // http:// or https:// only; anything else fails
+  // https:// to any host; http:// only to this machine (127.0.0.0/8, localhost,
+  // [::1]), for a local server. Anything else fails without a connection.
+  std::string url;
   long connectTimeoutSeconds = 10;
   // Longest wait for more data once connected; a transfer that stalls this long fails.
   long readTimeoutSeconds = 30;
@@ -32,7 +34,14 @@ struct Request {
   long totalTimeoutSeconds = 120;
   // Certificates trusted for https instead of the system's; empty = the process default below.
   std::string caFile;
+  // A longer body fails the request (and is not kept).
+  size_t maxBodyBytes = kMaxBodyBytes;
 };
+
+// Whether get() fetches this URL at all (the rule above).
+bool allowedUrl(const std::string& url);
+// Whether the URL names this machine ("127.0.0.1", "localhost", "[::1]").
+bool isLoopbackUrl(const std::string& url);
 
 // Certificates every https request trusts instead of the system's (a local CDN
 // with its own certificate); empty = the system's. Any thread.

@@ -41,6 +41,8 @@ GpuTexture* Texture::gpu(Renderer& renderer) {
   return gpu_;
 }
 
+bool imageFileLoads(const std::string& path) { return !backend::loadImage(path).empty(); }
+
 namespace texture_cache {
 namespace {
 std::map<std::string, Texture*>& entries() {

@@ -52,6 +52,9 @@ class Texture : public Object {
   uint64_t gpuOwner_ = 0;  // serial of the renderer holding gpu_
 };
 
+// Whether a file (absolute path) decodes as an image; nothing is cached.
+bool imageFileLoads(const std::string& path);
+
 namespace texture_cache {
 // The texture of an asset ("ingame/board.png", resolved with bg::files::assetPath,
 // or an absolute path); null when it cannot be found or decoded. The cache

@@ -61,6 +61,7 @@ bool AppDelegate::onLaunch() {
   if (!infoRead()) infoWrite();
   Store::shared();  // a damaged store is set aside now, not at exit
   registerSceneRoutes();
+  MoreManager::listenToHost();
   Scene* scene = firstScene();
   if (!scene) return false;
   director.runWithScene(scene);

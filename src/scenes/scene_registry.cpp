@@ -4,6 +4,7 @@
 #include "match/board_layer.h"
 #include "platform/scene.h"
 #include "platform/scene_routes.h"
+#include "promotion/more_layer.h"
 #include "scenes/app_delegate.h"
 #include "scenes/logo_layer.h"
 #include "scenes/select_layer.h"
@@ -31,4 +32,5 @@ void registerSceneRoutes() {
   named(routes::kMatch, &BoardLayer::createScene);
   named(routes::kResume, &BoardLayer::createResumedScene, routes::kMatch);
   named(routes::kAgree, &AgreeLayer::scene);
+  MoreLayer::registerRoute();
 }

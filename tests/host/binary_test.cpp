@@ -131,6 +131,34 @@ TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
   EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
 }
 
+std::vector<std::string> sceneNames(const std::vector<std::string>& lines);
+
+// A fresh data folder and the local CDN: the first launch caches the sample
+// catalogue, the next one shows the promotion after the splash, and start leads
+// on to the title. On the real clock: the splash lasts while the documents arrive.
+TEST(HostBinary, LocalCdnCatalogueIsCachedAndShownAtTheNextLaunch) {
+  const std::string dir = outDir();
+  const std::string cache = dir + "/data/backgammon/moregame";
+  std::filesystem::remove_all(dir + "/data");
+  const std::string script = dir + "/promo.txt";
+  std::ofstream(script) << "wait 25\nscreenshot promo.png\ntap 700 40  # start\nwait 3\nquit\n";
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE(launch);
+    const std::string trace = dir + "/promo-" + std::to_string(launch) + ".trace";
+    ASSERT_EQ(runGame({"--cdn", "local", "--lang", "en", "--promo-grid", "row", "--script", script, "--out",
+                       dir + "/promo-" + std::to_string(launch), "--trace", trace},
+                      dir),
+              0)
+        << readAll(dir + "/stderr.txt");
+    size_t cached = 0;
+    for (const auto& f : std::filesystem::directory_iterator(cache)) cached += f.is_regular_file();
+    EXPECT_EQ(cached, 14u + 6u);  // the thirteen open games and one for Korea, six pictures of the scene
+    if (launch == 2) {
+      EXPECT_EQ(sceneNames(checkTrace(readAll(trace))["scene"]), (std::vector<std::string>{"splash", "more", "title"}));
+    }
+  }
+}
+
 std::vector<std::string> sceneNames(const std::vector<std::string>& lines) {
   std::vector<std::string> scenes;
   for (const std::string& line : lines) scenes.push_back(line.substr(line.rfind(' ') + 1));
@@ -148,8 +176,10 @@ TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
                            "tap 560 150  # accept\nwait 15\nquit\n";
   std::filesystem::remove_all(dir + "/data");
   std::filesystem::remove_all(dir + "/agree-shots");
-  const std::vector<std::string> args = {"--cdn", "local", "--consent-required", "--script", script, "--out",
-                                         dir + "/agree-shots", "--trace", dir + "/agree.trace", "--fast"};
+  // The sample catalogue would show the promotion after the splash; this test is about the terms.
+  const std::vector<std::string> args = {"--cdn", "local", "--consent-required", "--promo-skip-first", "--script",
+                                         script, "--out", dir + "/agree-shots", "--trace", dir + "/agree.trace",
+                                         "--fast"};
   ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
   auto trace = checkTrace(readAll(dir + "/agree.trace"));
   EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"agree", "splash", "title"}));

@@ -69,10 +69,23 @@ TEST(HostOptions, MessagesAreOneLineAndSayWhatIsWrong) {
   EXPECT_NE(host::usageText().find("--demo"), std::string::npos);
 }
 
+TEST(HostOptions, PromotionGridAndCertificates) {
+  host::Options o;
+  std::string error;
+  EXPECT_EQ(o.promoScreen, 1);
+  ASSERT_TRUE(parse({"--promo-grid", "row", "--promo-skip-first", "--ca-file", "ca.pem"}, o, error)) << error;
+  EXPECT_EQ(o.promoScreen, 0);
+  EXPECT_TRUE(o.promoSkipFirst);
+  EXPECT_EQ(o.caFile, "ca.pem");
+  ASSERT_TRUE(parse({"--promo-grid", "col"}, o, error)) << error;
+  EXPECT_EQ(o.promoScreen, 1);
+}
+
 TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
   const std::vector<std::vector<const char*>> cases = {
       {"--level", "0"},         {"--level", "5"},     {"--level", "2x"},        {"--level"},
       {"--seed", "-1"},         {"--seed", "4294967296"}, {"--seed", ""},       {"--match", "online"},
+      {"--promo-grid", "diagonal"}, {"--promo-grid"}, {"--ca-file", ""},
       {"--colour", "red"},      {"--lang", "kor"},    {"--lang", "k1"},         {"--country", "../x"},
       {"--country", "USAX"},    {"--demo", "9"},      {"--script", ""},         {"--bogus"},
       {"--size", "1600"},       {"--size", "0x0"},    {"--size", "1600x-960"},  {"--size", "99999x480"},

@@ -159,6 +159,50 @@ TEST_F(HttpTest, BodyCapEndsTheTransfer) {
   }
 }
 
+TEST_F(HttpTest, ARequestsOwnCapEndsItsTransfer) {
+  bg::http::Request request;
+  request.url = server_.url("/hello");
+  request.maxBodyBytes = 4;
+  const Response r = fetch(request);
+  EXPECT_FALSE(r.success);
+  EXPECT_TRUE(r.body.empty());
+}
+
+TEST(HttpUrls, PlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://cdn.example.com/moregame/main.json", true},
+      {"HTTPS://CDN.EXAMPLE.COM/x", true},
+      {"http://127.0.0.1:8080/moregame/main.json", true},
+      {"http://127.1.2.3/x", true},
+      {"http://localhost:99/x", true},
+      {"http://LOCALHOST/x", true},
+      {"http://[::1]:8080/x", true},
+      {"http://user@127.0.0.1/x", true},
+      {"http://cdn.example.com/moregame/main.json", false},
+      {"http://127.0.0.1@cdn.example.com/x", false},
+      {"http://127.0.0.1.cdn.example.com/x", false},
+      {"http://128.0.0.1/x", false},
+      {"http://127.0.0.256/x", false},
+      {"http://127.0.0/x", false},
+      {"http://[::2]/x", false},
+      {"https:///x", false},
+      {"ftp://127.0.0.1/x", false},
+      {"//127.0.0.1/x", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bg::http::allowedUrl(c.url), c.allowed) << c.url;
+}
+
+TEST_F(HttpTest, PlainHttpElsewhereFailsWithoutAConnection) {
+  const Response r = fetch("http://cdn.example.com/moregame/main.json");
+  EXPECT_FALSE(r.success);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.error.empty());
+}
+
 TEST_F(HttpTest, ManyRequestsFromSeveralThreadsAnswerOnTheMainThread) {
   constexpr int kThreads = 4, kEach = 25;
   std::vector<std::string> bodies(kThreads * kEach);

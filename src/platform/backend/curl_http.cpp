@@ -1,6 +1,7 @@
 #include "platform/backend/curl_http.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <atomic>
 #include <memory>
@@ -27,7 +28,7 @@ struct Transfer {
 size_t collectBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
-  if (transfer->body.size() + bytes > kMaxBodyBytes) {
+  if (transfer->body.size() + bytes > transfer->request.maxBodyBytes) {
     transfer->capHit = true;
     return 0;  // curl aborts the transfer with a write error
   }
@@ -41,8 +42,10 @@ void configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A redirect from https never goes down to plain http.
+  const bool plain = ::strncasecmp(t.request.url.c_str(), "https:", 6) != 0;
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t.request.connectTimeoutSeconds);
@@ -50,7 +53,7 @@ void configure(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, t.request.readTimeoutSeconds);
   curl_easy_setopt(e, CURLOPT_TIMEOUT, t.request.totalTimeoutSeconds);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.request.maxBodyBytes));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, collectBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
@@ -62,7 +65,13 @@ std::shared_ptr<Response> responseOf(Transfer& t, CURLcode result) {
   auto r = std::make_shared<Response>();
   r->url = t.request.url;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r->status);
-  if (t.capHit || result == CURLE_FILESIZE_EXCEEDED) {
+  const char* effective = nullptr;
+  curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective);
+  const bool refused = effective && !allowedUrl(effective);
+  if (refused) {
+    // A local server redirected to plain http elsewhere: the answer is not used.
+    r->error = "redirected to a URL that is not fetched";
+  } else if (t.capHit || result == CURLE_FILESIZE_EXCEEDED) {
     r->error = "response body larger than the limit";
   } else if (result != CURLE_OK) {
     r->error = t.error[0] != '\0' ? t.error : curl_easy_strerror(result);
@@ -71,7 +80,7 @@ std::shared_ptr<Response> responseOf(Transfer& t, CURLcode result) {
   } else {
     r->success = true;
   }
-  if (!t.capHit) r->body = std::move(t.body);
+  if (!t.capHit && !refused) r->body = std::move(t.body);
   return r;
 }
 
