@@ -60,7 +60,10 @@ void MoreManager::parse(std::vector<std::string>& out, const std::string& text, 
 }
 
 void MoreManager::reset() {
-  ++m_nLoad;
+  // Counted across instances too: a catalogue made after closeInstance never
+  // takes an answer meant for the one before.
+  static unsigned loads = 0;
+  m_nLoad = ++loads;
   m_nRate = 10;
   m_bReady = false;
   m_bFirstQuery = true;

@@ -10,7 +10,9 @@
 #include "bridge/host_bridge.h"
 #include "bridge/jni_host.h"
 #include "bridge/message_queue.h"
+#include "bridge/promotion_inbox.h"
 #include "platform/host_call.h"
+#include "platform/main_queue.h"
 #include "settings/settings.h"
 
 namespace {
@@ -116,6 +118,20 @@ JNIEXPORT jstring JNICALL Java_com_quellark_backgammon_BridgeDriver_agreeHelper(
   const std::string language = agm_getDeviceLanguage();
   const std::string answer = language + " " + agm_getPackageName();
   return env->NewStringUTF(answer.c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_com_quellark_backgammon_BridgeDriver_takePromotionEntries(JNIEnv* env, jclass) {
+  std::string out;
+  bg::promotion_inbox::Receiver receiver;
+  receiver.moreSet = [&out](const bg::promotion_inbox::MoreSet& v) {
+    out += "set " + v.platformKey + " " + v.imageType + " [" + v.country + "] " + v.ownKey + " " +
+           std::to_string(v.screen) + " " + std::to_string(v.suppressFirst) + ";";
+  };
+  receiver.installPackage = [&out](const std::string& p) { out += "installed " + p + ";"; };
+  bg::promotion_inbox::setReceiver(receiver);
+  bg::runMainQueue();
+  bg::promotion_inbox::setReceiver({});
+  return env->NewStringUTF(out.c_str());
 }
 
 JNIEXPORT jint JNICALL Java_com_quellark_backgammon_BridgeDriver_messageCount(JNIEnv*, jclass) {

@@ -59,7 +59,7 @@ TEST_F(MatchPictureTest, StacksBadgesBarsAndTraysFollowTheBoard) {
   EXPECT_EQ(probe().offCount(true), "01");
   EXPECT_EQ(probe().offCount(false), "00");
   EXPECT_TRUE(onScreen(Tap::BarButton));
-  screenshot("midgame_badges_and_bar");
+  screenshot("midgame_badges_and_bar", true);
 }
 
 TEST_F(MatchTest, WhitePlayerOneTakesTheLowerTrayAndBlackStaysOnTheLeftOfThePanel) {
@@ -144,7 +144,7 @@ TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kDiceSettled; }, 20));
   screenshot("opening_dice");
   ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 20));
-  screenshot("opening_who_begins");
+  screenshot("opening_who_begins", true);
 
   std::vector<int8_t> board = boardOf({{20, 2}, {22, 3}, {24, 1}, {3, -2}, {1, -4}});
   board[kMeTray] = 9;
@@ -154,7 +154,7 @@ TEST_F(MatchPictureTest, ScreenshotsOfTheOpeningAndOfBearingOff) {
   probe().setDice(6, 6, 6, 6);
   ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::PointButton, 20); }, 20));
   ASSERT_TRUE(tap(Tap::PointButton, 20));
-  screenshot("bearoff_markers");
+  screenshot("bearoff_markers", true);
   ASSERT_TRUE(tap(Tap::Marker, 26));
   ASSERT_TRUE(tickUntil([&] { return !layer_->animating(); }, 20));
   EXPECT_EQ(layer_->board()[kMeTray], 10);

@@ -161,7 +161,10 @@ void MatchTest::playerOneToMove(int playType, const std::vector<int8_t>& board, 
   ASSERT_TRUE(tickUntil([&] { return layer_->turnStep() == kMoving || layer_->dlgKind() != kNoDialog; }, 20));
 }
 
-void MatchTest::screenshot(const std::string& name) { match_env::screenshot("match", name); }
+void MatchTest::screenshot(const std::string& name, bool alsoAt2x) {
+  match_env::screenshot("match", name);
+  if (alsoAt2x) match_env::screenshotAt2x("match", name);
+}
 
 std::vector<std::string> MatchTest::traced(const std::string& kind) const {
   std::vector<std::string> out;

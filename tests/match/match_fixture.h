@@ -102,7 +102,8 @@ class MatchTest : public ::testing::Test {
   // with this position and these dice; runs until the movable checkers blink.
   void playerOneToMove(int playType, const std::vector<int8_t>& board, int8_t a, int8_t b,
                        int8_t c = 0, int8_t d = 0);
-  void screenshot(const std::string& name);
+  // alsoAt2x: the same screen at 1600 x 960 too.
+  void screenshot(const std::string& name, bool alsoAt2x = false);
   std::vector<std::string> traced(const std::string& kind) const;
 
   BoardLayer* layer_ = nullptr;

@@ -78,12 +78,27 @@ void backKey() {
   frames(2);
 }
 
-void screenshot(const std::string& folder, const std::string& name) {
+namespace {
+std::string outFolder(const std::string& folder) {
   const char* out = std::getenv("BG_TEST_OUT");
   const std::string dir = std::string(out ? out : ".") + "/" + folder;
   std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
+void screenshot(const std::string& folder, const std::string& name) {
+  const std::string dir = outFolder(folder);
   frames(1);
   EXPECT_TRUE(Director::instance().saveScreenshot(dir + "/" + name + ".png")) << name;
+}
+
+void screenshotAt2x(const std::string& folder, const std::string& name) {
+  const std::string dir = outFolder(folder + "-1600x960");
+  Director& d = Director::instance();
+  ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(1600, 960)));
+  EXPECT_TRUE(d.saveScreenshot(dir + "/" + name + ".png")) << name;
+  ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(800, 480)));
 }
 
 }  // namespace match_env

@@ -24,5 +24,8 @@ void tapAt(bg::Vec2 design);
 void backKey();
 // Saves the screen as <BG_TEST_OUT>/<folder>/<name>.png.
 void screenshot(const std::string& folder, const std::string& name);
+// The same screen drawn again at 1600 x 960 (the 2x pictures), as
+// <BG_TEST_OUT>/<folder>-1600x960/<name>.png; the test goes on at 800 x 480.
+void screenshotAt2x(const std::string& folder, const std::string& name);
 
 }  // namespace match_env

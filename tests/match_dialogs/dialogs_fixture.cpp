@@ -146,8 +146,9 @@ void DialogsTest::tap(Node* node) {
 
 void DialogsTest::backKey() { match_env::backKey(); }
 
-void DialogsTest::screenshot(const std::string& name) {
+void DialogsTest::screenshot(const std::string& name, bool alsoAt2x) {
   if (pictures_) match_env::screenshot("dialogs", name);
+  if (pictures_ && alsoAt2x) match_env::screenshotAt2x("dialogs", name);
 }
 
 std::vector<HostCallRecord> DialogsTest::calls(const std::string& name) const {

@@ -91,7 +91,8 @@ class DialogsTest : public ::testing::Test {
   void tap(bg::Node* node);    // at the centre of its box on screen
   void tapAt(bg::Vec2 design);
   void backKey();
-  void screenshot(const std::string& name);
+  // alsoAt2x: the same screen at 1600 x 960 too.
+  void screenshot(const std::string& name, bool alsoAt2x = false);
 
   // Player 1 (black) bears off its last checker from point 24; player 2 keeps
   // `board` otherwise. Ends with the game over and the result window shown.

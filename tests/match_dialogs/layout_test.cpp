@@ -77,7 +77,7 @@ TEST_F(DialogsPicturesTest, EveryTextFitsItsWindowInEveryLanguage) {
         EXPECT_FALSE(overlaps(label->getBoundingBox(), item->getBoundingBox())) << what;
       }
       if (lang <= 1 || longText(s.kind))
-        screenshot(std::string(kTags[lang]) + "_" + s.name);
+        screenshot(std::string(kTags[lang]) + "_" + s.name, lang == 1 && longText(s.kind));
       p.disappearDlg();
     }
   }

@@ -40,7 +40,7 @@ TEST_F(DialogsPicturesTest, SoundSwitchIsSavedAndTheMatchStandsStillWhilePaused)
   EXPECT_EQ(saveFile(), (std::vector<uint8_t>{1, 0, 0, 1}));
   EXPECT_EQ(bg::audio::currentMusic(), "snd/ingame.ogg");
   EXPECT_TRUE(p.soundOnItem()->isVisible());
-  screenshot("pause_popup");
+  screenshot("pause_popup", true);
 
   tap(p.pauseItem(4));  // continue
   EXPECT_FALSE(p.pauseMenu()->isVisible());

@@ -147,13 +147,14 @@ TEST_F(DialogsPicturesTest, LossAgainstTheComputerShowsDefeatAndCountsNothing) {
   EXPECT_EQ(achievements(), (Flags{0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(calls("doPlayResult").empty());
   EXPECT_EQ(ex_cLocalWin, 0);
-  screenshot("result_lose");
+  screenshot("result_lose", true);
 }
 
 TEST_F(DialogsPicturesTest, MenuButtonLeavesTheMatch) {
   startMatch(kPlayVsComputer);
   finishWithPlayer1(endgameBoard({{5, 15}}).data());
-  screenshot("result_win");
+  ticks(3);  // past the window's entrance
+  screenshot("result_win", true);
   tap(probe().resultItem(0));
   EXPECT_FALSE(probe().resultBoard()->isVisible());
   EXPECT_TRUE(layer_->leaving());

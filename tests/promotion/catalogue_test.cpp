@@ -199,6 +199,21 @@ TEST(Catalogue, ClosingWithRequestsInFlightDropsTheirAnswers) {
   for (const std::string& name : env.cacheFiles()) EXPECT_EQ(name.find("close"), std::string::npos) << name;
 }
 
+TEST(Catalogue, ANewCatalogueAfterClosingTakesNoAnswerOfTheOldOne) {
+  Env env;
+  env.serveCatalogue(Env::entries(12));
+  env.cdn().setFault("/moregame/main.json", Fault::kHold);
+  env.start();
+  ASSERT_TRUE(bg::test::pumpUntil([&] { return env.cdn().held() == 1; }));
+  MoreManager::closeInstance();
+  env.cdn().setFault("/moregame/main.json", Fault::kNotFound);
+  env.start();  // a new catalogue whose own index answers 404
+  env.cdn().releaseAll();
+  env.settle();
+  EXPECT_EQ(MoreManager::getInstance()->entryCount(), 0);
+  EXPECT_EQ(env.imageHits(), 0);
+}
+
 TEST(Catalogue, LoadsOverHttpsWithTheFixturesCertificate) {
   Env env(/*https=*/true);
   env.serveCatalogue(Env::entries(12));

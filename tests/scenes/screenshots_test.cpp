@@ -17,7 +17,10 @@ namespace {
 class ScreenshotsTest : public ScenesTest {
  protected:
   bool pictures() const override { return true; }
-  void shot(const std::string& name) { match_env::screenshot("scenes", name); }
+  void shot(const std::string& name, bool alsoAt2x = false) {
+    match_env::screenshot("scenes", name);
+    if (alsoAt2x) match_env::screenshotAt2x("scenes", name);
+  }
   void pressTitle(MenuId menu, int tag) {
     Vec2 p;
     ASSERT_TRUE(title()->tapPoint(menu, tag, &p));
@@ -46,7 +49,7 @@ void expectInside(const Label* label) {
 
 TEST_F(ScreenshotsTest, SplashTitlePanelAndWaitingView) {
   run("splash");
-  shot("splash");
+  shot("splash", true);
   run("title");
   ticks(1);
   shot("title-video-button");
@@ -55,7 +58,7 @@ TEST_F(ScreenshotsTest, SplashTitlePanelAndWaitingView) {
   shot("title-social-button");
   pressTitle(MenuId::Bottom, 4);
   ticks(6);
-  shot("title-slide-open");
+  shot("title-slide-open", true);
   back();
   ticks(6);
   message({'w'});
@@ -72,12 +75,12 @@ TEST_F(ScreenshotsTest, TitleDialogsInFiveLanguages) {
       consentOn_ = consent;
       run("title");
       pressTitle(MenuId::Main, 6);
-      shot(std::string("title-settings") + (consent ? "-privacy-" : "-") + l.code);
+      shot(std::string("title-settings") + (consent ? "-privacy-" : "-") + l.code, l.index == 1);
     }
     run("title");
     pressTitle(MenuId::Main, 5);
     expectInside(title()->dialogLabel());
-    shot(std::string("title-quit-") + l.code);
+    shot(std::string("title-quit-") + l.code, l.index == 1);
     ex_cReviewPopup = 1;
     run("title");
     expectInside(title()->dialogLabel());
@@ -94,10 +97,10 @@ TEST_F(ScreenshotsTest, SetupWithEachColourAndLevel) {
       ASSERT_TRUE(setup()->tapPoint(false, tag, &p));
       tap(p);
     }
-    shot("setup-" + std::string(colour ? "white" : "black") + "-level" + std::to_string(level + 1));
+    shot("setup-" + std::string(colour ? "white" : "black") + "-level" + std::to_string(level + 1), level == 0);
   }
   Vec2 p;
   ASSERT_TRUE(setup()->tapPoint(false, 1, &p));
   tap(p);
-  shot("setup-settings");
+  shot("setup-settings", true);
 }

@@ -19,6 +19,8 @@ final class BridgeDriver {
     static native int absorbedExceptions();
     static native void clearMessages();
     static native void resetState();
+    // What the promotion helper's entries handed to the main thread, one "kind values;" each.
+    static native String takePromotionEntries();
 
     // Called back from a native thread, through a class reference not cached at load.
     static void fromNative(int n) { Korvanthe.record("BridgeDriver.fromNative " + n); }

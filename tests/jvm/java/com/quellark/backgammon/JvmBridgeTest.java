@@ -30,6 +30,7 @@ public final class JvmBridgeTest {
         nativeThreadCalls();
         missingMethods();
         termsHelper();
+        promotionHelper();
         languageAndCountry();
         inboundEdgeCases();
         concurrentProducers();
@@ -93,6 +94,19 @@ public final class JvmBridgeTest {
         checkEq("ko com.quellark.backgammon", BridgeDriver.agreeHelper(url), "language and package from the helper");
         checkEq(Arrays.asList("agm_openUrl " + url, "agm_getLanguage", "agm_getPackage"),
                 com.quellark.util.AgreeManager.takeCalls(), "helper calls in order");
+    }
+
+    static void promotionHelper() {
+        com.quellark.util.MoreManager helper = new com.quellark.util.MoreManager();
+        helper.NativeInstallPackage("com.quellark.checkers");
+        helper.NativeInstallPackage(null);
+        helper.NativeMoreSet("AOS_PACKAGE", "webp", null, "com.quellark.backgammon", "", 1, 0);
+        helper.NativeMoreSet("AOS_PACKAGE", "webp", "KR", null, "", 0, 0);
+        helper.NativeMoreSet("AOS_PACKAGE", "webp", "KR", "com.quellark.backgammon", null, 0, 0);
+        helper.NativeMoreSet("iOS_APPID", "png", "한국", "com.quellark.backgammon", "x", 0, 1);
+        checkEq("installed com.quellark.checkers;set AOS_PACKAGE webp [] com.quellark.backgammon 1 0;"
+                    + "set iOS_APPID png [한국] com.quellark.backgammon 0 1;",
+                BridgeDriver.takePromotionEntries(), "promotion entries copied, nulls checked");
     }
 
     static void hostClassesOnlyInTheirOwnLoader() {
