@@ -19,17 +19,10 @@ namespace {
 const MatchJournal* g_current = nullptr;
 constexpr const char* kSavedGameName = "match_state.txt";
 
-template <size_t N>
-std::string cells(const int8_t (&values)[N]) {
-  std::string out;
-  for (size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(values[i]);
-  return out;
-}
-
 // "SIDE STEP BOARD DICE": side 1 or 2 to move, the turn step, the 28 cells, the 4 dice slots.
 std::string turnStartText(const bg::record::SavedMatch& s) {
-  return std::string(s.current == s.player1 ? "1 " : "2 ") + std::to_string(s.turnStep) + " " + cells(s.board) +
-         " " + cells(s.dice);
+  return std::string(s.current == s.player1 ? "1 " : "2 ") + std::to_string(s.turnStep) + " " +
+         bg::record::cellList(s.board, kBoardCells) + " " + bg::record::cellList(s.dice, 4);
 }
 
 }  // namespace

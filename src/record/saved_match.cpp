@@ -23,10 +23,10 @@ uint32_t fnv1a(const std::string& text) {
   return h;
 }
 
-template <typename T, size_t N>
-std::string list(const T (&values)[N]) {
+template <size_t N>
+std::string list(const int (&values)[N]) {
   std::string out;
-  for (size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(static_cast<int>(values[i]));
+  for (size_t i = 0; i < N; ++i) out += (i ? "," : "") + std::to_string(values[i]);
   return out;
 }
 
@@ -138,10 +138,16 @@ bool legalPosition(const SavedMatch& m) {
 
 }  // namespace
 
+std::string cellList(const int8_t* values, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+  return out;
+}
+
 std::string savedMatchText(const SavedMatch& m) {
   std::string out = std::string(kMagic) + "\n";
-  out += "board " + list(m.board) + "\n";
-  out += "dice " + list(m.dice) + "\n";
+  out += "board " + cellList(m.board, kBoardCells) + "\n";
+  out += "dice " + cellList(m.dice, 4) + "\n";
   out += "current " + std::to_string(m.current) + "\n";
   out += "step " + std::to_string(m.turnStep) + "\n";
   out += "play " + std::to_string(m.playType) + "\n";
@@ -165,9 +171,13 @@ std::string savedMatchText(const SavedMatch& m) {
       out += " " + std::to_string(s.source) + ":" + std::to_string(s.die) + ":" + std::to_string(s.hit);
     out += "\n";
   }
+  return out + savedMatchCheckLine(out);
+}
+
+std::string savedMatchCheckLine(const std::string& body) {
   char check[32];
-  std::snprintf(check, sizeof check, "check %08x\n", fnv1a(out));
-  return out + check;
+  std::snprintf(check, sizeof check, "check %08x\n", fnv1a(body));
+  return check;
 }
 
 std::optional<SavedMatch> parseSavedMatch(const std::string& text) {
@@ -176,9 +186,7 @@ std::optional<SavedMatch> parseSavedMatch(const std::string& text) {
   const size_t lastLine = text.rfind('\n', text.size() - 2);
   if (lastLine == std::string::npos) return std::nullopt;
   const std::string body = text.substr(0, lastLine + 1);
-  char expected[32];
-  std::snprintf(expected, sizeof expected, "check %08x\n", fnv1a(body));
-  if (text.compare(lastLine + 1, std::string::npos, expected) != 0) return std::nullopt;
+  if (text.compare(lastLine + 1, std::string::npos, savedMatchCheckLine(body)) != 0) return std::nullopt;
   if (body.rfind(std::string(kMagic) + "\n", 0) != 0) return std::nullopt;
 
   Lines lines(body.substr(std::strlen(kMagic) + 1));

@@ -40,6 +40,10 @@ struct SavedMatch {
 constexpr size_t kSavedMatchMaxBytes = 64 * 1024;
 
 std::string savedMatchText(const SavedMatch& match);
+// The last line of a file whose lines before it are `body`: "check " and the FNV-1a hash.
+std::string savedMatchCheckLine(const std::string& body);
+// Cells or dice slots as the file and the trace write them: decimal, comma-separated.
+std::string cellList(const int8_t* values, int count);
 std::optional<SavedMatch> parseSavedMatch(const std::string& text);
 
 }  // namespace bg::record

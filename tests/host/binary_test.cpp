@@ -134,14 +134,17 @@ TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
 std::vector<std::string> sceneNames(const std::vector<std::string>& lines);
 
 // A fresh data folder and the local CDN: the first launch caches the sample
-// catalogue, the next one shows the promotion after the splash, and start leads
-// on to the title. On the real clock: the splash lasts while the documents arrive.
+// catalogue, the next one shows the promotion after the splash; start and the
+// back key lead on to the title, whose two more-games buttons show it again.
+// On the real clock: the splash lasts while the documents arrive.
 TEST(HostBinary, LocalCdnCatalogueIsCachedAndShownAtTheNextLaunch) {
   const std::string dir = outDir();
   const std::string cache = dir + "/data/backgammon/moregame";
   std::filesystem::remove_all(dir + "/data");
   const std::string script = dir + "/promo.txt";
-  std::ofstream(script) << "wait 25\nscreenshot promo.png\ntap 700 40  # start\nwait 3\nquit\n";
+  std::ofstream(script) << "wait 25\nscreenshot promo.png\ntap 700 40  # start\nwait 5\n"
+                           "tap 400 120  # the title's more games\nwait 3\nkey back\nwait 5\n"
+                           "tap 60 29  # the bottom bar's more games\nwait 3\nquit\n";
   for (int launch = 1; launch <= 2; ++launch) {
     SCOPED_TRACE(launch);
     const std::string trace = dir + "/promo-" + std::to_string(launch) + ".trace";
@@ -154,7 +157,8 @@ TEST(HostBinary, LocalCdnCatalogueIsCachedAndShownAtTheNextLaunch) {
     for (const auto& f : std::filesystem::directory_iterator(cache)) cached += f.is_regular_file();
     EXPECT_EQ(cached, 14u + 6u);  // the thirteen open games and one for Korea, six pictures of the scene
     if (launch == 2) {
-      EXPECT_EQ(sceneNames(checkTrace(readAll(trace))["scene"]), (std::vector<std::string>{"splash", "more", "title"}));
+      EXPECT_EQ(sceneNames(checkTrace(readAll(trace))["scene"]),
+                (std::vector<std::string>{"splash", "more", "title", "more", "title", "more"}));
     }
   }
 }

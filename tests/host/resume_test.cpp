@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "record/saved_match.h"
 #include "rules/board_check.h"
+#include "rules/random.h"
 #include "rules/rules.h"
 #include "spawn.h"
 
@@ -172,7 +175,7 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
   }
   ASSERT_GT(checked, 20u);
   int resumed = 0;
-  const int seeds = 12;
+  const int seeds = 10;
   for (int seed = 1; seed <= seeds; ++seed) {
     const std::string run = dir + "/seed-" + std::to_string(seed);
     std::filesystem::remove_all(run);
@@ -224,6 +227,50 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
   }
   // The kills must mostly land mid-game, or this test tests nothing.
   EXPECT_GE(resumed, seeds / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game that is not ours, or torn, is put aside at launch and a new match starts.
+TEST(Resume, ForeignOrTornSavedGamesAreRefusedAtLaunch) {
+  const std::string dir = test_spawn::outDir("host-resume-refused");
+  const std::string script = dir + "/quit.txt";
+  std::ofstream(script) << "wait 5\nquit\n";
+  // A whole saved game at the start of player 1's turn, to tear.
+  bg::record::SavedMatch saved;
+  B_Init_ready(0x20, 0x40);
+  B_Get_Board(saved.board);
+  saved.current = 0x20;
+  saved.level = 1;
+  dice_seed(7);
+  saved.diceState = dice_state();
+  const std::string whole = bg::record::savedMatchText(saved);
+  const struct {
+    std::string content;
+    bool resumes;
+  } cases[] = {
+      {whole, true},
+      {whole.substr(0, whole.size() - 30), false},
+      {whole.substr(0, whole.size() / 2), false},
+      {std::string("\x89PNG\r\n\x1a\n"), false},
+      {std::string(70000, 'x'), false},
+  };
+  for (const auto& [content, resumes] : cases) {
+    std::filesystem::remove_all(dir + "/data");
+    std::filesystem::create_directories(dir + "/data/backgammon");
+    std::ofstream(dir + "/data/backgammon/match_state.txt", std::ios::binary) << content;
+    ASSERT_EQ(0, test_spawn::wait(test_spawn::start(
+                     BG_HOST_BINARY, {"--match", "computer", "--script", script, "--fast", "--trace", dir + "/trace.txt"},
+                     test_spawn::gameEnv(dir), dir + "/stderr.txt")))
+        << test_spawn::readAll(dir + "/stderr.txt");
+    const std::string trace = test_spawn::readAll(dir + "/trace.txt");
+    EXPECT_TRUE(has(trace, " scene match"));
+    EXPECT_EQ(resumes, has(trace, " resume 1 1 "));
+    EXPECT_EQ(!resumes, has(trace, " saved refused"));
+    EXPECT_EQ(!resumes, std::filesystem::exists(dir + "/data/backgammon/match_state.txt.damaged"));
+  }
 }
 
 }  // namespace

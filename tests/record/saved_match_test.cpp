@@ -110,13 +110,7 @@ TEST(SavedMatch, RefusesFilesThatAreNotWholeOrNotOurs) {
   EXPECT_FALSE(bg::record::parseSavedMatch(std::string(200000, '\n')).has_value());
 
   // Signed again after the edit, so only the content can refuse it.
-  auto resigned = [](std::string body) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : body) h = (h ^ c) * 16777619u;
-    char check[32];
-    std::snprintf(check, sizeof check, "check %08x\n", h);
-    return body + check;
-  };
+  auto resigned = [](const std::string& body) { return body + bg::record::savedMatchCheckLine(body); };
   const std::string body = good.substr(0, good.rfind("check "));
   ASSERT_TRUE(bg::record::parseSavedMatch(resigned(body)).has_value());
   const struct {
