@@ -120,33 +120,31 @@ def course(w=700, h=360):
 
 
 def finger(w=56, h=64):
-    """A gloved hand in the game's cartoon style, index finger pointing down at the dice: a
-    rounded fist with soft shading and an outline, a white cuff, a highlight along the finger."""
-    skin, shade, line = "#ffe3c2", "#efb98c", "#6b3f1f"
+    """A cartoon hand seen from the back, index finger pointing down at the dice: every part
+    is outlined once (the outlines are drawn first, the fills over them), with a cuff, three
+    folded knuckles, a thumb at the side, a nail and a highlight."""
+    skin, shade, line = "#ffe1c0", "#eab58a", "#6b3f1f"
     g = uid("fg")
-    defs = lin(g, [(0, "#fff1df"), (1, skin)], 0, 0, 1, 0)
-    body = (
-        # soft shadow under the hand
-        f'<ellipse cx="24" cy="61" rx="9" ry="2.5" fill="#000" opacity="0.25"/>'
-        # cuff
-        f'<rect x="13" y="1.5" width="32" height="9" rx="4" fill="#ffffff" stroke="{line}" stroke-width="2"/>'
-        f'<line x1="17" y1="6" x2="41" y2="6" stroke="#d8d8e0" stroke-width="2" stroke-linecap="round"/>'
-        # palm and curled fingers as one rounded shape
-        f'<path d="M14 10 H44 C49 10 51 14 51 19 V29 C51 36 46 40 40 40 H28 V44 H16 C12 44 10 40 10 35 V15 '
-        f'C10 12 12 10 14 10 Z" fill="url(#{g})" stroke="{line}" stroke-width="2.2" stroke-linejoin="round"/>'
-        # knuckle creases of the curled fingers
-        f'<path d="M31 20 C36 21 42 21 47 19 M31 29 C36 30 42 30 48 28" fill="none" stroke="{shade}" '
-        f'stroke-width="2" stroke-linecap="round"/>'
-        f'<path d="M30 40 C30 35 33 33 36 33" fill="none" stroke="{shade}" stroke-width="2" stroke-linecap="round"/>'
-        # thumb folded over the palm
-        f'<path d="M12 22 C17 20 24 21 27 25 C29 28 26 31 22 30 C18 29 14 28 12 28" fill="{skin}" '
-        f'stroke="{line}" stroke-width="2" stroke-linejoin="round"/>'
-        # index finger, rounded tip, nail and a highlight
-        f'<path d="M16 36 V56 C16 60.5 19 62.5 22 62.5 C25 62.5 28 60.5 28 56 V36 Z" fill="url(#{g})" '
-        f'stroke="{line}" stroke-width="2.2" stroke-linejoin="round"/>'
-        f'<path d="M19 55 C19 58.5 25 58.5 25 55 V53 H19 Z" fill="#fff4ea" stroke="{shade}" stroke-width="1.2"/>'
-        f'<line x1="19.5" y1="39" x2="19.5" y2="50" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.8"/>'
-        f'<line x1="17" y1="44.5" x2="27" y2="44.5" stroke="{shade}" stroke-width="1.5" stroke-linecap="round"/>')
+    defs = lin(g, [(0, "#fff2e2"), (1, skin)], 0, 0, 1, 0)
+    parts = [
+        '<rect x="13" y="8" width="34" height="30" rx="11"/>',               # back of the hand
+        '<rect x="27" y="28" width="9" height="14" rx="4.5"/>',              # folded knuckles
+        '<rect x="35" y="27" width="9" height="13" rx="4.5"/>',
+        '<rect x="42" y="24" width="8" height="12" rx="4"/>',
+        '<rect x="5" y="14" width="13" height="21" rx="6.5" transform="rotate(-18 11 24)"/>',  # thumb
+        '<rect x="14" y="26" width="13" height="36" rx="6.5"/>',             # index finger
+    ]
+    outline = "".join(p.replace("/>", f' fill="{line}" stroke="{line}" stroke-width="4.4"/>') for p in parts)
+    fill = "".join(p.replace("/>", f' fill="url(#{g})"/>') for p in parts)
+    body = (f'<ellipse cx="21" cy="62" rx="9" ry="2" fill="#000" opacity="0.25"/>'
+            + outline + fill
+            + f'<path d="M31 33 V38 M39 32 V36" stroke="{shade}" stroke-width="1.6" stroke-linecap="round"/>'
+            + f'<path d="M17 55 C17 59.5 24 59.5 24 55 V52.5 H17 Z" fill="#fff6ee" stroke="{shade}" stroke-width="1.2"/>'
+            + f'<line x1="18" y1="31" x2="18" y2="47" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.75"/>'
+            + f'<path d="M20 14 C27 12 36 12 42 15" fill="none" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.6"/>'
+            # cuff over the wrist
+            + f'<rect x="12" y="1.5" width="36" height="10" rx="4.5" fill="#ffffff" stroke="{line}" stroke-width="2.2"/>'
+            + f'<line x1="16" y1="6.5" x2="44" y2="6.5" stroke="#d5d8e2" stroke-width="2" stroke-linecap="round"/>')
     return doc(w, h, body, defs)
 
 

@@ -188,15 +188,14 @@ def win_frame(n, w=177, h=63):
 
 
 def lose_sign(w=177, h=63):
-    """Defeat: a slate banner with drooping tails, a dull grey trophy toppled on its side with
-    a crack, and a downward arrow: nothing gold, nothing shining."""
+    """Defeat: a slate banner with drooping tails, a dull, cracked grey trophy and two arrows
+    pointing down: nothing gold, nothing shining."""
     rd, ribbon = _ribbon(w, h, "#7d8791", "#4a525b", "#2c3137", 10)
     grey, dark = "#a7adb3", "#3c4147"
     body = ribbon
-    body += (f'<g transform="rotate(-75 {w / 2} 32)">{icons.place(icons.trophy(dark), w / 2 - 22, 10, 46)}'
-             f'{icons.place(icons.trophy(grey), w / 2 - 24, 8, 46)}</g>')
-    body += (f'<path d="M{w / 2 - 8} 20 L{w / 2} 28 L{w / 2 - 5} 34 L{w / 2 + 4} 42" fill="none" '
-             f'stroke="{dark}" stroke-width="2.5" stroke-linejoin="round"/>')
+    body += icons.place(icons.trophy(dark), w / 2 - 23, 9, 46) + icons.place(icons.trophy(grey), w / 2 - 25, 7, 46)
+    body += (f'<path d="M{w / 2 - 3} 12 L{w / 2 + 4} 20 L{w / 2 - 2} 26 L{w / 2 + 3} 33" fill="none" '
+             f'stroke="{dark}" stroke-width="2.5" stroke-linejoin="round" stroke-linecap="round"/>')
     for x in (36, w - 36):
         body += (f'<path d="M{x} 24 V44 M{x - 8} 36 L{x} 46 L{x + 8} 36" fill="none" stroke="#2c3137" '
                  f'stroke-width="6" stroke-linecap="round" stroke-linejoin="round" opacity="0.5"/>'

@@ -148,6 +148,12 @@ void BoardLayer::disappearDlg() {
   }
   if (kind == kWhoBegins && m_pCourse && sideToMoveIsPlayer1()) runCourseBlink();
   if (kind == kWhoBegins || kind == kSameDice) showOpeningDiceOverDialog(false);
+  if (kind == kWhoBegins) {
+    // The opening's "tap to roll" badges have done their work; left up, they would lie under
+    // the first move's dice.
+    m_pTurnBadge1->setVisible(false);
+    m_pTurnBadge2->setVisible(false);
+  }
   m_nDlgKind = kNoDialog;
   m_pDlgWindow->setVisible(false);
   if (m_pPauseMenu->isVisible()) {

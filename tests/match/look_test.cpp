@@ -32,6 +32,9 @@ TEST_F(MatchTest, DiceShowTheirNumbersOnlyFromTheRollAndTheOpeningDiceStayOverTh
   }
   ASSERT_TRUE(tap(Tap::DialogOk));
   EXPECT_EQ(probe().die(0)->getLocalZOrder(), 5);
+  // The opening's roll badges go with the window, clear of the first move's dice.
+  EXPECT_FALSE(probe().turnBadge(1)->isVisible());
+  EXPECT_FALSE(probe().turnBadge(2)->isVisible());
 }
 
 TEST_F(MatchTest, TheChosenCheckerRisesUntilTheChoiceEnds) {
