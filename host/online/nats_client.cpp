@@ -31,8 +31,12 @@ struct ClientHooks {
   static void reconnected(natsConnection*, void* p) {
     if (self(p)->events_.reconnected) self(p)->events_.reconnected();
   }
-  static void error(natsConnection*, natsSubscription*, natsStatus s, void* p) {
-    if (self(p)->events_.error) self(p)->events_.error(natsStatus_GetText(s), s == NATS_NOT_PERMITTED);
+  static void error(natsConnection* nc, natsSubscription*, natsStatus s, void* p) {
+    if (!self(p)->events_.error) return;
+    // The server's own words name the refused subject.
+    const char* text = nullptr;
+    if (natsConnection_GetLastError(nc, &text) == NATS_OK || !text || !*text) text = natsStatus_GetText(s);
+    self(p)->events_.error(text, s == NATS_NOT_PERMITTED);
   }
   static void subscriptionDone(void* p) {
     auto* sub = static_cast<NatsClient::Subscription*>(p);
@@ -64,6 +68,13 @@ bool NatsClient::connect(const ClientConfig& config, ClientEvents events, std::s
   if (s == NATS_OK) s = natsOptions_SetServers(opts_, urls.data(), static_cast<int>(urls.size()));
   if (s == NATS_OK && !config.name.empty()) s = natsOptions_SetName(opts_, config.name.c_str());
   if (s == NATS_OK) s = natsOptions_SetTimeout(opts_, config.connectTimeoutMs);
+  const Credentials& who = config.credentials;
+  if (s == NATS_OK && !who.credsFile.empty())
+    s = natsOptions_SetUserCredentialsFromFiles(opts_, who.credsFile.c_str(), nullptr);
+  else if (s == NATS_OK && !who.user.empty())
+    s = natsOptions_SetUserInfo(opts_, who.user.c_str(), who.password.c_str());
+  if (s == NATS_OK && !config.inboxPrefix.empty())
+    s = natsOptions_SetCustomInboxPrefix(opts_, config.inboxPrefix.c_str());
   if (s == NATS_OK) s = natsOptions_SetAllowReconnect(opts_, true);
   if (s == NATS_OK) s = natsOptions_SetMaxReconnect(opts_, -1);
   if (s == NATS_OK) s = natsOptions_SetReconnectWait(opts_, config.reconnectWaitMs);
@@ -94,6 +105,12 @@ bool NatsClient::connect(const ClientConfig& config, ClientEvents events, std::s
 
 bool NatsClient::isConnected() const {
   return conn_ && natsConnection_Status(conn_) == NATS_CONN_STATUS_CONNECTED;
+}
+
+std::string NatsClient::connectedUrl() const {
+  char buf[256] = {};
+  if (!conn_ || natsConnection_GetConnectedUrl(conn_, buf, sizeof buf) != NATS_OK) return "";
+  return buf;
 }
 
 bool NatsClient::subscribe(const std::string& subject, Handler handler, const std::string& queueGroup) {

@@ -17,9 +17,19 @@ struct __natsOptions;
 
 namespace online {
 
+// Who we are to the servers. The password comes from a setting and is never logged.
+struct Credentials {
+  std::string user;
+  std::string password;
+  std::string credsFile;  // a signed user token with its seed, as a deployment issues them
+  bool empty() const { return user.empty() && credsFile.empty(); }
+};
+
 struct ClientConfig {
   std::vector<std::string> servers = {"nats://127.0.0.1:4222"};
   std::string name;                 // shown by the server's monitoring
+  Credentials credentials;
+  std::string inboxPrefix;          // where answers to our requests arrive; "" for the library's own
   int connectTimeoutMs = 2000;
   int reconnectWaitMs = 250;
   int reconnectJitterMs = 100;
@@ -56,6 +66,7 @@ class NatsClient {
   // the background (events.connected follows). false with a message otherwise.
   bool connect(const ClientConfig& config, ClientEvents events, std::string& error);
   bool isConnected() const;
+  std::string connectedUrl() const;  // "" while disconnected
   bool subscribe(const std::string& subject, Handler handler, const std::string& queueGroup = "");
   bool publish(const std::string& subject, const void* data, size_t n);
   bool publish(const std::string& subject, const std::string& text) { return publish(subject, text.data(), text.size()); }

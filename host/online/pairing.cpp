@@ -73,6 +73,14 @@ std::optional<Address> seekerOf(const std::string& subject) {
 }
 
 std::string inboxFilter(const Address& me) { return "bg.p." + me.str() + ".>"; }
+std::string replyPrefix(const Address& me) { return "bg.p." + me.str() + "._r"; }
+
+bool isReservedName(const std::string& name) {
+  for (const char* r : {"mm", "rec", "bg", "_r"})
+    if (name == r) return true;
+  return false;
+}
+
 std::string ctlSubject(const Address& to, const Address& from) { return "bg.p." + to.str() + "." + from.str() + ".ctl"; }
 std::string gameSubject(const Address& to, const Address& from, const std::string& matchId) {
   return "bg.p." + to.str() + "." + from.str() + "." + matchId;

@@ -33,6 +33,10 @@ std::string seekSubject(const Address& me);
 std::string seekFilter();  // every seek of this protocol version
 std::optional<Address> seekerOf(const std::string& subject);
 std::string inboxFilter(const Address& me);
+// Where answers to a player's own requests arrive, inside its inbox.
+std::string replyPrefix(const Address& me);
+// Names the service itself uses in subjects; no player may sign in with one.
+bool isReservedName(const std::string& name);
 std::string ctlSubject(const Address& to, const Address& from);
 std::string gameSubject(const Address& to, const Address& from, const std::string& matchId);
 

@@ -90,9 +90,16 @@ bool Session::signIn(std::string& error) {
       return true;
     }
   }
+  if (isReservedName(me_.name)) {
+    error = "the name " + me_.name + " is kept for the service";
+    return false;
+  }
   ClientConfig cc;
   cc.servers = config_.servers;
   cc.name = "bg " + me_.str();
+  cc.credentials = config_.credentials;
+  // Under our own subjects, the only ones a player may read.
+  cc.inboxPrefix = replyPrefix(me_);
   ClientEvents ev;
   ev.connected = [this] {
     std::lock_guard<std::mutex> lock(lock_);

@@ -24,6 +24,7 @@ struct SessionConfig {
   std::vector<std::string> servers = {"nats://127.0.0.1:4222"};
   std::string name = "player";  // a valid token
   std::string country;          // the flag the peer sees
+  Credentials credentials;      // none: a server without users
   LinkTiming timing;
   int reseekMs = 3000;          // a seek is repeated this often while waiting
   int seekTimeoutMs = 2000;
@@ -62,6 +63,7 @@ class Session {
   Address address() const { return me_; }
   std::string matchId() const;
   Address peer() const;
+  std::string brokerUrl() const { return client_.connectedUrl(); }
 
  private:
   struct Match {

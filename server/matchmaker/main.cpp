@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -13,9 +14,17 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
+bool readFirstLine(const std::string& path, std::string& out) {
+  std::ifstream f(path);
+  return f && std::getline(f, out) && !out.empty();
+}
+
 const char* kUsage =
-    "Usage: bg-matchmaker [--nats URL[,URL...]] [--replicas N]\n"
+    "Usage: bg-matchmaker [--nats URL[,URL...]] [--replicas N] [--user NAME --password-file FILE | --creds FILE]\n"
     "  --nats URL[,URL...]  the servers (default nats://127.0.0.1:4222)\n"
+    "  --user NAME          the service's user on the servers; its password is the first line of\n"
+    "  --password-file FILE   FILE (kept out of the command line, where anyone could read it)\n"
+    "  --creds FILE         a signed user token and seed, as the deployment issued them\n"
     "  --replicas N         copies of the waiting-seeker bucket when it is created (1-5, default 1)\n";
 }  // namespace
 
@@ -38,6 +47,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bg-matchmaker: --nats needs at least one URL\n");
         return 2;
       }
+    } else if (opt == "--user" && online::isValidToken(v)) {
+      config.credentials.user = v;
+    } else if (opt == "--password-file") {
+      if (!readFirstLine(v, config.credentials.password)) {
+        std::fprintf(stderr, "bg-matchmaker: cannot read a password from %s\n", v.c_str());
+        return 2;
+      }
+    } else if (opt == "--creds") {
+      config.credentials.credsFile = v;
     } else if (opt == "--replicas" && v.size() == 1 && v[0] >= '1' && v[0] <= '5') {
       config.replicas = v[0] - '0';
     } else {

@@ -46,6 +46,7 @@ bool Matchmaker::start(const Config& config, std::string& error) {
   online::ClientConfig cc;
   cc.servers = config.servers;
   cc.name = "bg matchmaker";
+  cc.credentials = config.credentials;
   cc.retryFirstConnect = false;
   if (!client_.connect(cc, {}, error)) return false;
   natsStatus s = natsConnection_JetStream(&js_, client_.raw(), nullptr);

@@ -19,6 +19,7 @@ namespace matchmaker {
 
 struct Config {
   std::vector<std::string> servers = {"nats://127.0.0.1:4222"};
+  online::Credentials credentials;
   std::string bucket = "bg_seek";
   int replicas = 1;
   int proposalTimeoutMs = 500;  // the waiting player must accept within this

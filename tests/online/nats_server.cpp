@@ -62,21 +62,49 @@ NatsServer::~NatsServer() {
   std::filesystem::remove_all(dir_, ec);
 }
 
+void NatsServer::useConfig(const std::string& file, std::vector<std::string> env) {
+  config_ = file;
+  env_ = std::move(env);
+}
+
+pid_t spawnProgram(const std::vector<std::string>& args, const std::string& log,
+                   const std::vector<std::string>& env) {
+  std::vector<std::string> a = args, e = env;
+  std::vector<char*> argv, envp;
+  for (auto& x : a) argv.push_back(x.data());
+  argv.push_back(nullptr);
+  for (char** p = environ; *p; ++p) envp.push_back(*p);
+  for (auto& x : e) envp.push_back(x.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  return rc == 0 ? pid : -1;
+}
+
+void killProgram(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
 bool NatsServer::start() {
   if (pid_ > 0) return true;
   std::vector<std::string> args = {"nats-server", "-a", "127.0.0.1", "-p", std::to_string(port_), "-js",
                                    "-sd", dir_ + "/js"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  const std::string log = dir_ + "/server.log";
-  posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  int rc = posix_spawnp(&pid_, "nats-server", &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0) {
+  if (!config_.empty()) args = {"nats-server", "-c", config_};
+  std::vector<std::string> env = env_;
+  if (!config_.empty()) {
+    env.push_back("BG_PORT=" + std::to_string(port_));
+    env.push_back("BG_STORE=" + dir_ + "/js");
+  }
+  pid_ = spawnProgram(args, dir_ + "/server.log", env);
+  if (pid_ <= 0) {
     pid_ = -1;
     return false;
   }
@@ -97,10 +125,7 @@ void NatsServer::stop() {
 }
 
 void NatsServer::kill() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGKILL);
-  int status = 0;
-  waitpid(pid_, &status, 0);
+  killProgram(pid_);
   pid_ = -1;
 }
 

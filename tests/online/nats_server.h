@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_online {
 
@@ -11,6 +12,9 @@ class NatsServer {
  public:
   NatsServer();
   ~NatsServer();
+  // Run from a config file instead, with these NAME=value settings added to
+  // the environment; the port stays the one chosen here.
+  void useConfig(const std::string& file, std::vector<std::string> env);
   bool start();             // false if it did not answer within a few seconds
   void stop();              // SIGTERM, then waits for it
   void kill();              // SIGKILL: the broker is simply gone
@@ -18,12 +22,21 @@ class NatsServer {
   int port() const { return port_; }
   std::string url() const { return "nats://127.0.0.1:" + std::to_string(port_); }
   pid_t pid() const { return pid_; }
+  bool running() const { return pid_ > 0; }
+  const std::string& dir() const { return dir_; }
 
  private:
   int port_ = 0;
   pid_t pid_ = -1;
   std::string dir_;
+  std::string config_;
+  std::vector<std::string> env_;
 };
+
+// Starts a program of ours (a matchmaker) with its output in `log`; -1 on failure.
+pid_t spawnProgram(const std::vector<std::string>& args, const std::string& log,
+                   const std::vector<std::string>& env = {});
+void killProgram(pid_t pid);  // SIGKILL and wait
 
 int freePort();
 // The folder for a test's files, under BG_TEST_OUT.

@@ -59,6 +59,17 @@ struct Player {
   std::unique_ptr<online::Session> session;
 };
 
+// A player whose session has been asked to sign in.
+inline std::unique_ptr<Player> signedInPlayer(const online::SessionConfig& c) {
+  auto p = std::make_unique<Player>();
+  Inbox* inbox = &p->inbox;
+  p->session = std::make_unique<online::Session>(
+      c, [inbox](const online::Payload& m, std::optional<int> wins) { inbox->push(m, wins); });
+  std::string error;
+  EXPECT_TRUE(p->session->signIn(error)) << error;
+  return p;
+}
+
 class OnlineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,19 +81,13 @@ class OnlineFixture : public ::testing::Test {
   }
 
   std::unique_ptr<Player> player(const std::string& name, const std::string& country = "") {
-    auto p = std::make_unique<Player>();
     online::SessionConfig c;
     c.servers = {server.url()};
     c.name = name;
     c.country = country;
     c.reseekMs = 300;
     c.brokerLostMs = brokerLostMs;
-    Inbox* inbox = &p->inbox;
-    p->session = std::make_unique<online::Session>(
-        c, [inbox](const online::Payload& m, std::optional<int> wins) { inbox->push(m, wins); });
-    std::string error;
-    EXPECT_TRUE(p->session->signIn(error)) << error;
-    return p;
+    return signedInPlayer(c);
   }
 
   NatsServer server;
