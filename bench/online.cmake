@@ -1,3 +1,7 @@
+# A move's round trip between two players and a pairing, through a real nats-server on loopback.
+if(TARGET bg_online_testing)
+  bg_bench(online_bench DEPS bg_online_testing)
+endif()
 # The online load run: simulated players through a three-node cluster on
 # loopback. A program that prints its figures, not part of the test suite.
 if(TARGET bg_cluster_testing)
