@@ -27,6 +27,7 @@ struct Demo {
   int resultFrames = 0;
   int wantedDest = -1;  // destination of the checker just picked
   bool nextDie = false; // two-player opening: the die to tap next
+  bool sawBoard = false; // waiting for an online match: the match has begun
 };
 
 Demo& demo() {
@@ -84,10 +85,14 @@ void pickDestination(const BoardLayer& board) {
     if (tap(board, Tap::Marker, loc)) return;
 }
 
+// The opponent gone, the network or an error: the dialog's OK leaves the match.
+bool okLeaves(int dlgKind) { return dlgKind == 8 || dlgKind == 9 || dlgKind == 10; }
+
 void act(const BoardLayer& board) {
   const bool twoPlayers = ex_cPlayType == 2;
   const bool p1 = B_Get_currentPlayer() == ex_cPlayer1;
-  if (board.dlgKind() == 2) {
+  // Who begins; and the opponent gone, the network or an error, whose OK leaves.
+  if (board.dlgKind() == 2 || okLeaves(board.dlgKind())) {
     tap(board, Tap::DialogOk);
     return;
   }
@@ -112,8 +117,8 @@ void act(const BoardLayer& board) {
 
 }  // namespace
 
-bool startDemo(int level) {
-  if (level < 1 || level > 4 || !runningBoard()) return false;
+bool startDemo(int level, bool waitForMatch) {
+  if (level < 1 || level > 4 || !(runningBoard() || waitForMatch)) return false;
   demo() = Demo{};
   demo().running = true;
   demo().level = level - 1;
@@ -124,12 +129,13 @@ void demoFrame() {
   Demo& d = demo();
   if (!d.running || d.finished) return;
   BoardLayer* board = runningBoard();
+  if (board) d.sawBoard = true;
   if (!board || board->leaving()) {
-    d.finished = true;
+    d.finished = d.sawBoard;
     return;
   }
   bg::Vec2 p;
-  if (board->gameState() == 2) {
+  if (board->gameState() == 2 && !okLeaves(board->dlgKind())) {
     if (board->tapPoint(Tap::ResultMenu, 0, &p) && ++d.resultFrames >= kResultFrames) d.finished = true;
     return;
   }

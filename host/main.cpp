@@ -2,6 +2,8 @@
 // links) around the same native game, and runs the director in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,11 +18,14 @@
 #include "desktop_app.h"
 #include "desktop_handlers.h"
 #include "endpoints_setup.h"
+#include "online/online_host.h"
+#include "online/pairing.h"
 #include "options.h"
 #include "overlay.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "settings/settings.h"
 #include "scenes/app_delegate.h"
 #include "run_loop.h"
 #include "script.h"
@@ -44,6 +49,24 @@ std::string setLocale(const host::Options& options, std::string& countryOut) {
   setCountryLang(bytes(country), static_cast<int>(country.size()), bytes(language), static_cast<int>(language.size()));
   countryOut = country;
   return language;
+}
+
+// The player's name online: --name, else the login name made safe for subjects.
+std::string playerName(const host::Options& options) {
+  if (!options.name.empty()) return options.name;
+  std::string login;
+  if (const passwd* pw = getpwuid(getuid())) login = pw->pw_name;
+  if (login.empty() && std::getenv("USER")) login = std::getenv("USER");
+  login = online::tokenFromName(login);
+  return login.empty() ? "player" : login;
+}
+
+// The matchmaker is built beside the game: <build>/server/bg-matchmaker.
+std::string matchmakerPath() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "bg-matchmaker";
+  return (self.parent_path().parent_path() / "server" / "bg-matchmaker").string();
 }
 
 }  // namespace
@@ -99,19 +122,38 @@ int main(int argc, char** argv) {
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 
+  online::OnlineHost onlineHost;
+  if (options.online) {
+    online::HostConfig oc;
+    oc.servers = online::splitUrls(options.nats);
+    oc.name = playerName(options);
+    oc.country = ex_szPlayer1Flag;
+    oc.seekAtOnce = !options.script.empty() || options.demoLevel > 0;
+    oc.dataDir = std::filesystem::path(desktop.cloudDataFile).parent_path().string() + "/nats";
+    oc.matchmakerPath = matchmakerPath();
+    oc.say = [&overlay](const std::string& text) {
+      std::fprintf(stderr, "backgammon: %s\n", text.c_str());
+      overlay.toast(text);
+    };
+    if (!onlineHost.start(oc, error)) return fail("online play: " + error, 1);
+  }
+
   bg::WindowOptions window;
   window.fullscreen = options.fullscreen;
   window.width = options.width;
   window.height = options.height;
   host::LoopConfig loop;
-  loop.fixedStep = options.fast || !options.script.empty() || options.demoLevel > 0;
-  loop.paced = !options.fast;
+  loop.fixedStep = options.fast || options.speed > 0 || !options.script.empty() || options.demoLevel > 0;
+  loop.paced = !options.fast || options.speed > 0;
+  if (options.speed > 0) loop.speed = options.speed;
+  loop.demoWaitsForMatch = options.online;
   loop.script = options.script.empty() ? nullptr : &script;
   loop.outDir = options.outDir;
   loop.demoLevel = options.demoLevel;
   loop.overlay = &overlay;
 
   int code = host::runLoop(host::startApplication(options), window, loop);
+  onlineHost.stop();  // a peer hears that we left
   appShutdown();  // the save file and the store written, the application object gone
   if (!trace.close()) {
     fail("cannot write the trace " + options.traceFile + ": " + trace.error());

@@ -80,6 +80,37 @@ CLI::Validator letters(size_t fewest, size_t most, const char* what) {
       "");
 }
 
+// nats://host:port (or tls://), comma-separated, URL characters only.
+CLI::Validator natsUrls() {
+  return CLI::Validator(
+      [](std::string& s) {
+        size_t start = 0;
+        while (start <= s.size()) {
+          size_t end = s.find(',', start);
+          if (end == std::string::npos) end = s.size();
+          const std::string u = s.substr(start, end - start);
+          const bool scheme = u.rfind("nats://", 0) == 0 || u.rfind("tls://", 0) == 0;
+          const std::string rest = u.substr(u.find("://") == std::string::npos ? 0 : u.find("://") + 3);
+          bool ok = scheme && !rest.empty() && u.size() <= 512;
+          for (unsigned char c : rest) ok = ok && (std::isalnum(c) || std::strchr("-._:[]@%", c));
+          if (!ok) return "expected nats://HOST:PORT[,nats://HOST:PORT...], got '" + s + "'";
+          start = end + 1;
+        }
+        return std::string();
+      },
+      "");
+}
+
+CLI::Validator playerName() {
+  return CLI::Validator(
+      [](std::string& s) {
+        bool ok = !s.empty() && s.size() <= 32;
+        for (unsigned char c : s) ok = ok && (std::isalnum(c) || c == '_' || c == '-');
+        return ok ? std::string() : "expected letters, digits, _ and - (up to 32), got '" + s + "'";
+      },
+      "");
+}
+
 // "NAME=https://..." with one of the page names and a URL the browser may open.
 std::string pageError(const std::string& value) {
   const size_t eq = value.find('=');
@@ -111,11 +142,15 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_flag("--promo-skip-first", o.promoSkipFirst, "no promotion scene at the first chance after a catalogue load")->group("Game");
   app.add_option("--ca-file", o.caFile, "trust these certificate authorities (PEM file) for https instead of the system's")->check(NonEmpty())->group("Game");
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
+  app.add_flag("--online", o.online, "sign in to online play (with --demo or --script: look for an opponent at once)")->group("Online");
+  app.add_option("--nats", o.nats, "the online servers, URL[,URL...] (default nats://127.0.0.1:4222, started here if nothing answers)")->check(natsUrls())->group("Online");
+  app.add_option("--name", o.name, "player name online: letters, digits, _ and -, up to 32 (default the login name)")->check(playerName())->group("Online");
   app.add_option_function<std::vector<std::string>>("--page", [&o](const std::vector<std::string>& v) { for (const std::string& p : v) o.pages[p.substr(0, p.find('='))] = p.substr(p.find('=') + 1); }, "NAME=URL: the https page a title button opens (share, facebook, youtube, info)")->check(CLI::Validator([](std::string& s) { return pageError(s); }, ""))->group("Game");
   app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
   app.add_option("--out", o.outDir, "where screenshots are written (default .)")->check(NonEmpty())->group("Automation");
   app.add_option("--trace", o.traceFile, "write one line per event: TICK KIND DETAIL")->check(NonEmpty())->group("Automation");
   app.add_flag("--fast", o.fast, "run on the virtual clock as fast as possible")->group("Automation");
+  app.add_option("--speed", o.speed, "run the virtual clock N times as fast as real time (1-20), paced, so two online games keep the same time")->transform(Integer(1, 20))->group("Automation");
   app.add_option("--demo", o.demoLevel, "the computer plays player 1 at LEVEL (1-4) through taps")->transform(Integer(1, 4))->group("Automation");
 }
 
@@ -155,6 +190,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     case bg::cli::Parsed::Ok:
       // A demo plays a match too.
       for (const char* name : {"--match", "--level", "--colour", "--demo"}) out.startMatch |= app.count(name) > 0;
+      // Online, the match starts when an opponent is found, from the title.
+      if (out.online) out.startMatch = false;
       return true;
     case bg::cli::Parsed::Help:
       out.help = true;

@@ -32,6 +32,10 @@ struct Options {
   bool help = false;
   std::string cdn;        // CDN base URL, "local" for the sample tree on 127.0.0.1, or "" for none
   std::string policyWeb;  // https base URL of the terms and privacy pages, or "" for none
+  bool online = false;    // sign in to online play
+  std::string nats;       // the servers, "nats://a:4222,nats://b:4222"; "" = local, started if need be
+  std::string name;       // player name online; "" = the login name
+  int speed = 0;          // automation: the virtual clock this many times real time (0 = off)
   // --page NAME=URL: the https page the title's share, facebook, youtube and
   // info buttons open (none set: a toast says what the phone would open).
   std::map<std::string, std::string> pages;

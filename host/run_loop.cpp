@@ -110,7 +110,7 @@ int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopCon
     return 1;
   }
   int exitCode = 0;
-  if (config.demoLevel > 0 && !startDemo(config.demoLevel)) {
+  if (config.demoLevel > 0 && !startDemo(config.demoLevel, config.demoWaitsForMatch)) {
     std::fprintf(stderr, "backgammon: the demo player is not available\n");
     d.shutdown();
     return 2;
@@ -136,7 +136,7 @@ int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopCon
     if (d.isEnding()) break;
     if (config.demoLevel > 0 && demoFinished()) break;
     if (script && !script->advance(d, exitCode)) break;
-    if (config.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrame));
+    if (config.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrame / config.speed));
   }
   if (config.overlay) config.overlay->release();
   d.shutdown();

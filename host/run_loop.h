@@ -18,9 +18,11 @@ class Overlay;
 struct LoopConfig {
   bool fixedStep = false;   // 1/60 s per frame whatever the wall clock says
   bool paced = true;        // wait for the next frame (false = --fast)
+  double speed = 1;         // paced frames come this many times as often (--speed)
   const std::vector<ScriptStep>* script = nullptr;  // ends the run when done
   std::string outDir = ".";
   int demoLevel = 0;
+  bool demoWaitsForMatch = false;  // online: the match begins when an opponent is found
   Overlay* overlay = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,9 @@ inline const std::string& privateDir() {
     if (!mkdtemp(tmpl.data())) abort();
     return tmpl + "/";
   }();
+  // Registered after dir is made, so it runs before dir is destroyed.
+  static const bool removedAtExit = (std::atexit([] { std::filesystem::remove_all(dir); }), true);
+  (void)removedAtExit;
   return dir;
 }
 

@@ -112,6 +112,7 @@ class BoardLayer : public bg::Layer {
   // Saved games (board_resume.cpp).
   void saveTurnStart();
   void resumeGame(const bg::record::SavedMatch& saved);
+  static const bg::record::SavedMatch* s_resumeFrom;  // set while a resumed scene is built
 
   // Turn-cycle pieces.
   void stopFlyingCheckers();

@@ -35,6 +35,8 @@ void BoardLayer::saveTurnStart() {
   m_pJournal->saveTurnStart(s);
 }
 
+const record::SavedMatch* BoardLayer::s_resumeFrom = nullptr;
+
 Scene* BoardLayer::createResumedScene() {
   const auto saved = loadSavedGame();
   if (!saved) return nullptr;
@@ -42,7 +44,9 @@ Scene* BoardLayer::createResumedScene() {
   ex_cLevel = static_cast<uint8_t>(saved->level);
   ex_cPlayer1 = saved->player1;
   ex_cPlayer2 = saved->player2;
+  s_resumeFrom = &*saved;
   BoardLayer* layer = create();
+  s_resumeFrom = nullptr;
   if (!layer) return nullptr;
   Scene* scene = Scene::create();
   scene->addChild(layer);
@@ -57,7 +61,6 @@ void BoardLayer::resumeGame(const record::SavedMatch& saved) {
   B_Set_first(saved.current);
   const int8_t* d = saved.dice;
   B_Set_dice(d[0], d[1], d[2], d[3]);
-  m_pJournal->resumed(saved);
   m_nWinAtStart = saved.winAtStart;
   m_nLoseAtStart = saved.loseAtStart;
   m_nHitCount = saved.hitCount;
@@ -80,6 +83,4 @@ void BoardLayer::resumeGame(const record::SavedMatch& saved) {
     setBoardTouch(player1 || twoOnOneDevice());
   }
   doToastMessage(match_texts::kGameResumed.get());
-  // Construction's new game took the file away; it is this game's again.
-  saveTurnStart();
 }

@@ -119,7 +119,11 @@ void BoardLayer::backgammon_init(int step) {
   clearMoveQueue();
 
   B_Init_ready(ex_cPlayer1, ex_cPlayer2);
-  m_pJournal->newGame(!onlineMatch());
+  // A scene built to carry a saved game on starts from that game's seed and dice, not a new one.
+  if (s_resumeFrom)
+    m_pJournal->resumed(*s_resumeFrom);
+  else
+    m_pJournal->newGame(!onlineMatch());
   m_cDice[0] = m_cDice[1] = 1;
   m_cDice[2] = m_cDice[3] = 0;
   for (int8_t& c : m_cOppFirst) c = 0;

@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -61,6 +62,7 @@ bool isLoopbackV4(const std::string& host) {
 
 std::mutex caLock;
 std::string defaultCaFile;
+std::atomic<bool> loopbackOnly{false};
 
 }  // namespace
 
@@ -72,9 +74,12 @@ bool isLoopbackUrl(const std::string& url) {
 // Outside input (catalogue documents) names URLs: nothing but https, and plain
 // http only to a server on this machine.
 bool allowedUrl(const std::string& url) {
+  if (loopbackOnly && !isLoopbackUrl(url)) return false;
   if (startsWithNoCase(url, "https://")) return !hostOf(url).empty();
   return startsWithNoCase(url, "http://") && isLoopbackUrl(url);
 }
+
+void setLoopbackOnly(bool on) { loopbackOnly = on; }
 
 void setDefaultCaFile(const std::string& path) {
   std::lock_guard<std::mutex> hold(caLock);

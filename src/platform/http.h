@@ -40,6 +40,9 @@ struct Request {
 
 // Whether get() fetches this URL at all (the rule above).
 bool allowedUrl(const std::string& url);
+// Tests and fuzzing: every URL off this machine then fails without a
+// connection, whatever outside input names. Any thread.
+void setLoopbackOnly(bool on);
 // Whether the URL names this machine ("127.0.0.1", "localhost", "[::1]").
 bool isLoopbackUrl(const std::string& url);
 

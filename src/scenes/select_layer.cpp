@@ -7,6 +7,7 @@
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
 #include "platform/scene_routes.h"
+#include "rules/rules.h"
 #include "platform/sprite.h"
 #include "scenes/scene_parts.h"
 #include "settings/settings.h"
@@ -17,8 +18,6 @@ using scene_parts::sprite;
 
 namespace {
 
-constexpr uint8_t kBlack = 0x20;
-constexpr uint8_t kWhite = 0x40;
 
 struct Placed {
   const char* file;

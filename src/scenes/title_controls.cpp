@@ -5,17 +5,13 @@
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
 #include "platform/scene_routes.h"
+#include "rules/rules.h"
 #include "platform/sprite.h"
 #include "promotion/more_manager.h"
 #include "scenes/title_layer.h"
 #include "settings/settings.h"
 
 using namespace bg;
-
-namespace {
-constexpr uint8_t kBlack = 0x20;
-constexpr uint8_t kWhite = 0x40;
-}  // namespace
 
 void TitleLayer::cb_mainmenu_touched(MenuItem* item) {
   playEffect("snd/cursor.ogg");

@@ -22,10 +22,7 @@ void TitleLayer::viewDlg(int kind) {
   m_pMainMenu->setEnabled(false);
   m_pBottomMenu->setEnabled(false);
   m_nDlgKind = kind;
-  m_pPopBack->setPosition(centre(0, 0));
-  m_pPopBack->setScale(25, 15);
-  m_pPopBack->setVisible(true);
-  m_pPopBack->setLocalZOrder(5);
+  dimForDialog();
   m_pDlgWindow->setVisible(true);
 
   for (MenuItem* it : {m_pYesItem, m_pNoItem, m_pCloseItem, m_pSoundOnItem, m_pSoundOffItem, m_pFacebookItem,

@@ -77,6 +77,10 @@ class TitleLayer : public bg::Layer {
   void closeSlide();
   void moveSlide(float dx);
   bg::Vec2 slideClosedPosition() const;
+  // The dimmer behind the open panel (above the bottom bar), or over the
+  // whole screen behind a dialog or the waiting view.
+  void dimForPanel();
+  void dimForDialog();
   // --- waiting view and messages ---
   void handleMessage();
   void takeWaitDown(bool banner);

@@ -22,6 +22,20 @@ bool TitleLayer::slideOpen() const { return m_pSlide->getPositionX() < m_visible
 
 Vec2 TitleLayer::slidePosition() const { return m_pSlide->getPosition(); }
 
+void TitleLayer::dimForPanel() {
+  m_pPopBack->setPosition(centre(0, 29));
+  m_pPopBack->setScale(25, 13);
+  m_pPopBack->setVisible(true);
+  if (m_pPopBack->getLocalZOrder() != 3) m_pPopBack->setLocalZOrder(3);
+}
+
+void TitleLayer::dimForDialog() {
+  m_pPopBack->setPosition(centre(0, 0));
+  m_pPopBack->setScale(25, 15);
+  m_pPopBack->setVisible(true);
+  m_pPopBack->setLocalZOrder(5);
+}
+
 void TitleLayer::moveSlide(float dx) {
   m_nSlideMoving = 1;
   m_pSlideMenu->setEnabled(false);
@@ -32,10 +46,7 @@ void TitleLayer::moveSlide(float dx) {
 
 void TitleLayer::openSlide() {
   if (m_nSlideMoving || slideOpen()) return;
-  m_pPopBack->setPosition(centre(0, 29));
-  m_pPopBack->setScale(25, 13);
-  m_pPopBack->setVisible(true);
-  if (m_pPopBack->getLocalZOrder() != 3) m_pPopBack->setLocalZOrder(3);
+  dimForPanel();
   m_pMainMenu->setEnabled(false);
   m_pBottomMenu->setEnabled(false);
   moveSlide(-kTravel);

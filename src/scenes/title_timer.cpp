@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
 #include "platform/scene_routes.h"
+#include "rules/rules.h"
 #include "platform/sprite.h"
 #include "scenes/title_layer.h"
 #include "settings/settings.h"
@@ -18,8 +19,6 @@ using namespace bg;
 
 namespace {
 constexpr int kConnectTimeOutTicks = 300;  // about 30 s
-constexpr uint8_t kBlack = 0x20;
-constexpr uint8_t kWhite = 0x40;
 }  // namespace
 
 bool TitleLayer::waiting() const { return m_pWaitLabel->isVisible(); }
@@ -88,10 +87,7 @@ void TitleLayer::startOnlineMatch() {
 
 void TitleLayer::showWaitingView() {
   if (waiting()) return;
-  m_pPopBack->setPosition(centre(0, 0));
-  m_pPopBack->setScale(25, 15);
-  m_pPopBack->setVisible(true);
-  m_pPopBack->setLocalZOrder(5);
+  dimForDialog();
   m_pTouchListener->setEnabled(false);
   m_pMainMenu->setEnabled(false);
   m_pBottomMenu->setEnabled(false);
@@ -112,11 +108,7 @@ void TitleLayer::takeWaitDown(bool banner) {
   } else {
     m_pPopBack->setVisible(false);
     if (slideOpen()) {
-      // The open panel keeps its own dimmer.
-      m_pPopBack->setPosition(centre(0, 29));
-      m_pPopBack->setScale(25, 13);
-      m_pPopBack->setLocalZOrder(3);
-      m_pPopBack->setVisible(true);
+      dimForPanel();  // the open panel keeps its own dimmer
       m_pSlideMenu->setEnabled(true);
       m_pTouchListener->setEnabled(true);
     } else {

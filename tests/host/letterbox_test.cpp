@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "frame_skipper.h"
+#include "platform/director.h"
+
 TEST(HostLetterbox, TheLargestCentredBoxOfTheDesignsShape) {
   struct Case {
     int w, h;
@@ -21,4 +26,21 @@ TEST(HostLetterbox, TheLargestCentredBoxOfTheDesignsShape) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     EXPECT_EQ(host::letterbox(c.w, c.h, {800, 480}), c.box);
   }
+}
+
+// The host's renderer chain (frame skipper over letterbox over the surface): touches in
+// window pixels land on the design area's own units, and text and pictures follow the box's scale.
+TEST(HostLetterbox, TouchesAndPixelScaleFollowTheBoxThroughTheHostsRenderers) {
+  bg::Director& d = bg::Director::instance();
+  ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(1280, 1024)));
+  d.setRenderer(std::make_unique<host::FrameSkipper>(std::make_unique<host::Letterbox>(d.takeRenderer())));
+  EXPECT_EQ(d.renderer()->viewport(), bg::Rect(0, 128, 1280, 768));
+  EXPECT_FLOAT_EQ(d.pixelScale(), 1.6f);
+  const bg::Vec2 centre = d.designFromWindow({640, 512});
+  EXPECT_FLOAT_EQ(centre.x, 400);
+  EXPECT_FLOAT_EQ(centre.y, 240);
+  const bg::Vec2 corner = d.designFromWindow({0, 128});
+  EXPECT_FLOAT_EQ(corner.x, 0);
+  EXPECT_FLOAT_EQ(corner.y, 480);
+  d.shutdown();
 }

@@ -92,6 +92,9 @@ TEST(HostOptions, BadValuesAreRefusedWithAMessage) {
       {"--size", "0x640x480"},
       {"--level", "2", "--level", "3"},  {"--fast", "--fast"},  {"--script", "--fast"}, {"--trace=--out"},
       {"--fast=yes"},           {"--seed", "0x1p3"},  {"extra"},
+      {"--nats", "http://x:1"}, {"--nats", "nats://"}, {"--nats", "nats://a:1,"}, {"--nats", "nats://a b:1"},
+      {"--name", ""},           {"--name", "a.b"},    {"--name", "bg.>"},       {"--name", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
+      {"--speed", "0"},         {"--speed", "21"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + std::string(" ") + (c.size() > 1 ? c[1] : ""));

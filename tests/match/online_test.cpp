@@ -1,10 +1,12 @@
 // Online play against a peer's messages: a received record is replayed
 // mirrored after the rules have checked it; hostile or out-of-turn messages
 // never reach the rules engine.
+#include <filesystem>
 #include <initializer_list>
 
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
+#include "match/match_journal.h"
 #include "match_fixture.h"
 #include "platform/host_call.h"
 #include "rules/rules.h"
@@ -72,6 +74,9 @@ TEST_F(OnlineTest, OpponentsRecordIsReplayedMirrored) {
   B_Get_Board(b);
   EXPECT_EQ(b[22], int8_t(kWhite | 1));
   EXPECT_EQ(b[8], int8_t(kWhite | 4));
+  // Online games are never saved: returning counts a loss, it does not resume.
+  EXPECT_TRUE(traced("turn").empty());
+  EXPECT_FALSE(std::filesystem::exists(match::savedGamePath()));
 }
 
 TEST_F(OnlineTest, RecordWithAMarkerReplaysItsMovesThenShowsTheNotice) {

@@ -194,6 +194,14 @@ TEST(HttpUrls, PlainHttpOnlyToThisMachine) {
       {"//127.0.0.1/x", false},
   };
   for (const Case& c : cases) EXPECT_EQ(bg::http::allowedUrl(c.url), c.allowed) << c.url;
+
+  // Loopback only (tests, fuzzing): https elsewhere is refused too.
+  bg::http::setLoopbackOnly(true);
+  EXPECT_FALSE(bg::http::allowedUrl("https://cdn.example.com/moregame/main.json"));
+  EXPECT_TRUE(bg::http::allowedUrl("https://127.0.0.1:8443/moregame/main.json"));
+  EXPECT_TRUE(bg::http::allowedUrl("http://localhost:99/x"));
+  bg::http::setLoopbackOnly(false);
+  EXPECT_TRUE(bg::http::allowedUrl("https://cdn.example.com/moregame/main.json"));
 }
 
 TEST_F(HttpTest, PlainHttpElsewhereFailsWithoutAConnection) {

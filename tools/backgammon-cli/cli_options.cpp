@@ -1,13 +1,7 @@
 #include "backgammon-cli/cli_options.h"
 
-#include <cstdio>
 #include <iostream>
 #include <memory>
-
-void cli_fail(const std::string& message) {
-  std::fprintf(stderr, "backgammon-cli: %s\n", bg::cli::printable(message).c_str());
-  std::exit(bg::cli::kUsageStatus);
-}
 
 int parse_int(const std::string& text, const std::string& what, int min, int max) {
   long long value = 0;

@@ -1,0 +1,108 @@
+#include "online_host.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "bridge/host_bridge.h"
+#include "bridge/message_queue.h"
+#include "bridge/online_protocol.h"
+#include "platform/host_call.h"
+#include "platform/main_queue.h"
+#include "settings/settings.h"
+
+namespace online {
+namespace {
+
+using bg::HostArgs;
+using bg::HostResult;
+
+void on(const char* name, const char* sig, std::function<void(const HostArgs&)> fn) {
+  bg::registerHostMethod({bg::kHostClass, name, sig}, [fn = std::move(fn)](const HostArgs& args) {
+    fn(args);
+    return HostResult{};
+  });
+}
+
+void dice(const HostArgs& a, int8_t out[4]) {
+  for (int k = 0; k < 4; ++k) out[k] = static_cast<int8_t>(k < static_cast<int>(a.size()) ? a[k].i : 0);
+}
+
+}  // namespace
+
+bool OnlineHost::start(const HostConfig& config, std::string& error) {
+  config_ = config;
+  SessionConfig sc;
+  sc.name = config.name;
+  sc.country = config.country;
+  if (config.servers.empty()) {
+    const std::string url = "nats://127.0.0.1:" + std::to_string(kDefaultPort);
+    sc.servers = {url};
+    if (!brokerAnswers(url, 500)) {
+      if (!broker_.start(kDefaultPort, config.dataDir, config.matchmakerPath, error)) return false;
+      if (config.say) config.say("No server answered on " + url + ": started nats-server and the matchmaker there.");
+    }
+  } else {
+    sc.servers = config.servers;
+  }
+  auto sought = std::make_shared<std::atomic<bool>>(false);
+  const bool seekAtOnce = config.seekAtOnce;
+  session_ = std::make_unique<Session>(sc, [this, sought, seekAtOnce](const Payload& m, std::optional<int> wins) {
+    if (wins)
+      setGooPlayOppScore(m.data(), kGooMsgSize, *wins, 0);
+    else
+      setGooPlayMessage(m.data(), kGooMsgSize);
+    // Called under the session's lock: the seek itself waits for the main thread.
+    if (seekAtOnce && m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true))
+      bg::postToMain([this] {
+        if (session_) session_->seek(ex_nPlayer1Win);
+      });
+  });
+  registerCalls();
+  if (!session_->signIn(error)) return false;
+  return true;
+}
+
+namespace {
+const char* const kCalls[][2] = {
+    {"doGooPlayLogin", "()V"}, {"doGooPlayLogout", "()V"}, {"doConnectTimeOut", "()V"}, {"doFirstSelect", "(IIII)V"},
+    {"doDice", "(IIII)V"},     {"doMove", "([BI)V"},       {"doPlayRetry", "()V"},      {"doMultiPlayStart", "()V"},
+    {"doMultiPlayEnd", "()V"}};
+}  // namespace
+
+void OnlineHost::stop() {
+  if (!session_) return;
+  // No call may reach the session once it is gone.
+  for (const auto& c : kCalls) bg::unregisterHostMethod({bg::kHostClass, c[0], c[1]});
+  session_.reset();  // says goodbye to a peer first
+  broker_.stop();
+}
+
+void OnlineHost::registerCalls() {
+  Session* s = session_.get();
+  on("doGooPlayLogin", "()V", [s](const HostArgs&) {
+    std::string error;
+    s->signIn(error);
+  });
+  on("doGooPlayLogout", "()V", [s](const HostArgs&) { s->signOut(); });
+  on("doConnectTimeOut", "()V", [s](const HostArgs&) { s->cancelSeek(); });
+  on("doFirstSelect", "(IIII)V", [s](const HostArgs& a) {
+    int8_t d[4];
+    dice(a, d);
+    s->sendFirst(d);
+  });
+  on("doDice", "(IIII)V", [s](const HostArgs& a) {
+    int8_t d[4];
+    dice(a, d);
+    s->sendDice(d);
+  });
+  on("doMove", "([BI)V", [s](const HostArgs& a) {
+    if (a.size() < 2) return;
+    const auto& rec = a[0].bytes;
+    s->sendMove(rec.data(), std::min(static_cast<int>(rec.size()), a[1].i));
+  });
+  on("doPlayRetry", "()V", [s](const HostArgs&) { s->giveUp(); });
+  on("doMultiPlayStart", "()V", [s](const HostArgs&) { s->askNewGame(); });
+  on("doMultiPlayEnd", "()V", [s](const HostArgs&) { s->leave(); });
+}
+
+}  // namespace online

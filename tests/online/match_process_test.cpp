@@ -1,0 +1,176 @@
+// Two desktop games as two processes find each other through the matchmaker
+// and play a whole match over a real nats-server, as two players' windows do.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "nats_server.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace testing_online;
+using namespace std::chrono_literals;
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One desktop game, headless, with its own writable folder.
+struct Game {
+  std::string dir;
+  pid_t pid = -1;
+
+  void start(const std::string& name, const std::string& url, int seed) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir + "/data",
+                                    "HOME=" + dir, "LANG=en_GB.UTF-8", "PATH=/usr/bin:/bin"};
+    std::vector<std::string> args = {BG_HOST_BINARY, "--online", "--nats", url,  "--name", name,
+                                     "--demo",       "4",        "--speed", "20", "--seed", std::to_string(seed),
+                                     "--trace",      dir + "/trace.txt"};
+    std::vector<char*> envp, argv;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, (dir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid, BG_HOST_BINARY, &fa, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&fa);
+  }
+  // The exit code, or -1 if it did not end in time (it is killed then).
+  int wait(std::chrono::seconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+    kill();
+    return -1;
+  }
+  void kill() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+  ~Game() { kill(); }
+  std::string trace() const { return readAll(dir + "/trace.txt"); }
+  std::string cloud() const { return readAll(dir + "/data/backgammon/cloud_data.txt"); }
+  bool traceHas(const std::string& part) const { return trace().find(part) != std::string::npos; }
+};
+
+// Every checker move of the match as seen from this side's board: (from, to);
+// the peer's board is mirrored (cell c is 25 - c there).
+std::vector<std::pair<int, int>> moves(const std::string& trace, bool mirrored) {
+  std::vector<std::pair<int, int>> out;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream l(line);
+    long tick;
+    std::string kind;
+    int from, to;
+    if (l >> tick >> kind && kind == "move" && l >> from >> to)
+      out.push_back(mirrored ? std::make_pair(25 - from, 25 - to) : std::make_pair(from, to));
+  }
+  return out;
+}
+
+class MatchProcesses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.start());
+    const std::string log = testDir("match") + "/matchmaker.log";
+    std::vector<std::string> args = {BG_MATCHMAKER, "--nats", server.url()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&matchmaker, BG_MATCHMAKER, &fa, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    ann.dir = testDir("match/ann");
+    bob.dir = testDir("match/bob");
+  }
+  void TearDown() override {
+    ann.kill();
+    bob.kill();
+    if (matchmaker > 0) {
+      ::kill(matchmaker, SIGTERM);
+      waitpid(matchmaker, nullptr, 0);
+    }
+  }
+  // Waits until the trace shows this many moves (false after the limit).
+  static bool waitForMoves(const Game& g, size_t n, std::chrono::seconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (moves(g.trace(), false).size() >= n) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  NatsServer server;
+  pid_t matchmaker = -1;
+  Game ann, bob;
+};
+
+TEST_F(MatchProcesses, AWholeMatchThroughABrokerRestartAgreesMoveForMoveAndCountsBothResults) {
+  ann.start("ann", server.url(), 11);
+  bob.start("bob", server.url(), 12);
+  // Mid-match the broker goes away and comes back on the same port.
+  ASSERT_TRUE(waitForMoves(ann, 12, 60s)) << readAll(ann.dir + "/stderr.txt");
+  ASSERT_TRUE(server.restart());
+  EXPECT_EQ(ann.wait(120s), 0) << readAll(ann.dir + "/stderr.txt");
+  EXPECT_EQ(bob.wait(30s), 0) << readAll(bob.dir + "/stderr.txt");
+
+  const auto a = moves(ann.trace(), false), b = moves(bob.trace(), true);
+  EXPECT_GT(a.size(), 30u);
+  EXPECT_EQ(a, b) << "both boards saw the same moves";
+  const bool annWon = ann.traceHas(" result win"), bobWon = bob.traceHas(" result win");
+  EXPECT_NE(annWon, bobWon) << "one winner";
+  EXPECT_NE(ann.traceHas(" result lose"), bob.traceHas(" result lose"));
+  const std::string winner = "wins 1\nlosses 0\n", loser = "wins 0\nlosses 1\n";
+  EXPECT_NE((annWon ? ann : bob).cloud().find(winner), std::string::npos) << (annWon ? ann : bob).cloud();
+  EXPECT_NE((annWon ? bob : ann).cloud().find(loser), std::string::npos) << (annWon ? bob : ann).cloud();
+  EXPECT_FALSE(ann.traceHas(" dialog 9") || bob.traceHas(" dialog 9")) << "no unstable network";
+}
+
+TEST_F(MatchProcesses, AKilledPeerIsGoneAfterAboutFiveSecondsAndTheGameInPlayCountsAWin) {
+  ann.start("ann", server.url(), 21);
+  bob.start("bob", server.url(), 22);
+  ASSERT_TRUE(waitForMoves(ann, 6, 60s)) << readAll(ann.dir + "/stderr.txt");
+  bob.kill();
+  const auto killedAt = std::chrono::steady_clock::now();
+  // The opponent-left dialog, whose OK the demo taps, ends ann's run.
+  EXPECT_EQ(ann.wait(30s), 0) << readAll(ann.dir + "/stderr.txt");
+  const auto after = std::chrono::steady_clock::now() - killedAt;
+  EXPECT_GT(after, 4s);
+  EXPECT_LT(after, 15s);
+  EXPECT_TRUE(ann.traceHas(" dialog 8"));
+  EXPECT_NE(ann.cloud().find("wins 1\nlosses 0\n"), std::string::npos) << ann.cloud();
+}
+
+}  // namespace
