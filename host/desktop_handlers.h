@@ -1,8 +1,13 @@
 // The desktop's answers to every host call the game makes, registered in the
 // host-call registry: what a phone's host does, done with desktop parts.
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "store_panels.h"
 
 namespace host {
 
@@ -16,6 +21,10 @@ struct DesktopHost {
   bool openLinks = true;          // false: a toast instead of the browser
   std::string language = "en";    // the device language the terms screen asks for
   std::map<std::string, std::string> pages;  // the maker's pages by name (share, facebook, youtube, info)
+  // Online: the shared top ten (nothing when the service did not answer) and
+  // whose row it is; unset, the leaderboard shows the player's own record.
+  std::function<std::optional<std::vector<LeaderEntry>>()> sharedTopTen;
+  std::string playerName;
 };
 
 // Registers a handler for every method of the host class and of the

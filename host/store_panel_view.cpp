@@ -29,6 +29,8 @@ bg::Label* text(const std::string& s, float size, bg::Color3B colour, bg::Vec2 a
 
 void addRows(bg::Node* box, const std::vector<PanelRow>& rows) {
   float y = kRowTop;
+  // Ten rows close up to stay clear of the footnote.
+  const float step = rows.size() > 7 ? (kRowTop - 56) / static_cast<float>(rows.size() - 1) : kRowStep;
   for (const PanelRow& row : rows) {
     bg::Label* detail = text(row.detail, 20, row.marked ? kMark : kDim, {kWindow.width - kSide, y}, {1, 0.5f});
     bg::Label* name = text(row.text, 20, row.marked ? kText : kDim, {kSide, y}, {0, 0.5f});
@@ -37,7 +39,7 @@ void addRows(bg::Node* box, const std::vector<PanelRow>& rows) {
     for (float size = 19; size >= 12 && name->getContentSize().width > room; --size) name->setFontSize(size);
     box->addChild(name);
     box->addChild(detail);
-    y -= kRowStep;
+    y -= step;
   }
 }
 

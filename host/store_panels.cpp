@@ -43,4 +43,16 @@ PanelContent leaderboardPanel(const CloudData& data) {
   return p;
 }
 
+PanelContent topTenPanel(const std::vector<LeaderEntry>& top, const std::string& me) {
+  PanelContent p;
+  p.title = "Leaderboard";
+  for (size_t k = 0; k < top.size() && k < 10; ++k) {
+    const std::string wins = std::to_string(top[k].wins) + (top[k].wins == 1 ? " win" : " wins");
+    p.rows.push_back({std::to_string(k + 1) + ".  " + top[k].name, wins, me.empty() || top[k].name == me});
+  }
+  if (p.rows.empty()) p.rows.push_back({"No wins counted yet", "", false});
+  p.footnote = "Online wins, counted when both players reported the game.";
+  return p;
+}
+
 }  // namespace host

@@ -27,8 +27,16 @@ struct PanelContent {
   std::string footnote;
 };
 
+// One place of the shared leaderboard.
+struct LeaderEntry {
+  std::string name;
+  int wins = 0;
+};
+
 PanelContent achievementsPanel(const CloudData& data);
 PanelContent leaderboardPanel(const CloudData& data);
+// The ten best by counted wins, the player's own row marked out by the others' dimming.
+PanelContent topTenPanel(const std::vector<LeaderEntry>& top, const std::string& me);
 
 // A dimmed screen taking every touch, with a window showing the content; the
 // close button or a tap outside the window calls close. Named "store-panel".

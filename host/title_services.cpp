@@ -37,7 +37,11 @@ void registerTitleServices(const DesktopHost& host) {
     if (overlay) overlay->setPanel(storePanelNode(content, [overlay] { overlay->setPanel(nullptr); }), true);
   };
   onVoid("doAchievement", [show, file] { show(achievementsPanel(storedStatistics(file))); });
-  onVoid("doLeaderboards", [show, file] { show(leaderboardPanel(storedStatistics(file))); });
+  onVoid("doLeaderboards", [show, file, top = host.sharedTopTen, me = host.playerName] {
+    if (top)
+      if (auto rows = top()) return show(topTenPanel(*rows, me));
+    show(leaderboardPanel(storedStatistics(file)));
+  });
 
   // No matchmaking here: a wait that reached its time-out is called off.
   onVoid("doConnectTimeOut", [] {

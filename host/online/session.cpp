@@ -375,3 +375,27 @@ void Session::leave() {
 }
 
 }  // namespace online
+
+namespace online {
+
+void Session::reportResult(int game, bool won) {
+  const std::string id = matchId();
+  if (id.empty() || game < 1) return;
+  client_.publish(recordsSubject(me_, "result"), encodeResult({id, game, won}));
+}
+
+void Session::saveStatistics(const Statistics& s) { client_.publish(recordsSubject(me_, "stats"), encodeStatistics(s)); }
+
+std::optional<Statistics> Session::loadStatistics(int timeoutMs) {
+  std::string answer;
+  if (!client_.request(recordsSubject(me_, "load"), "", timeoutMs, answer)) return std::nullopt;
+  return decodeStatistics(answer);
+}
+
+std::optional<std::vector<LeaderRow>> Session::topTen(int timeoutMs) {
+  std::string answer;
+  if (!client_.request(recordsSubject(me_, "top"), "", timeoutMs, answer)) return std::nullopt;
+  return decodeTop(answer);
+}
+
+}  // namespace online

@@ -17,6 +17,7 @@
 #include "link.h"
 #include "nats_client.h"
 #include "pairing.h"
+#include "records.h"
 
 namespace online {
 
@@ -58,6 +59,12 @@ class Session {
   void giveUp();                    // GOO_RETRY to the peer; we want a new game
   void askNewGame();                // GOO_RESTART for both once both asked
   void leave();                     // GOO_LEFT to the peer, then the match ends
+
+  // The shared records. A result counts once the peer reported the same game alike.
+  void reportResult(int game, bool won);
+  void saveStatistics(const Statistics& s);
+  std::optional<Statistics> loadStatistics(int timeoutMs);
+  std::optional<std::vector<LeaderRow>> topTen(int timeoutMs);
 
   SessionState state() const;
   Address address() const { return me_; }

@@ -1,4 +1,4 @@
-// bg-matchmaker: pairs seekers for online play. Run any number of instances
+// bg-matchmaker: pairs seekers for online play and keeps the shared records. Run any number of instances
 // against the same NATS servers (JetStream on).
 #include <csignal>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "matchmaker.h"
+#include "records_keeper.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -71,8 +72,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bg-matchmaker: %s\n", error.c_str());
     return 1;
   }
+  // The shared records live beside the matchmaking, in the same service.
+  records::RecordsKeeper keeper;
+  if (!keeper.start({config.servers, config.credentials, config.replicas}, error)) {
+    std::fprintf(stderr, "bg-matchmaker: records: %s\n", error.c_str());
+    return 1;
+  }
   std::fprintf(stderr, "bg-matchmaker: pairing on %s\n", online::seekFilter().c_str());
   while (!g_stop) pause();
+  keeper.stop();
   mm.stop();
   return 0;
 }

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <random>
 
+#include "bucket.h"
+#include "records_keeper.h"
+
 namespace matchmaker {
 namespace {
 
@@ -49,23 +52,10 @@ bool Matchmaker::start(const Config& config, std::string& error) {
   cc.credentials = config.credentials;
   cc.retryFirstConnect = false;
   if (!client_.connect(cc, {}, error)) return false;
-  natsStatus s = natsConnection_JetStream(&js_, client_.raw(), nullptr);
-  if (s == NATS_OK) {
-    s = js_KeyValue(&kv_, js_, config.bucket.c_str());
-    if (s != NATS_OK) {
-      kvConfig kc;
-      kvConfig_Init(&kc);
-      kc.Bucket = config.bucket.c_str();
-      kc.History = 1;
-      kc.Replicas = config.replicas;
-      s = js_CreateKeyValue(&kv_, js_, &kc);
-      // Another instance may have created it meanwhile.
-      if (s != NATS_OK) s = js_KeyValue(&kv_, js_, config.bucket.c_str());
-    }
-  }
-  if (s != NATS_OK) {
-    error = std::string("key-value bucket ") + config.bucket + ": " + natsStatus_GetText(s) +
-            " (is JetStream enabled on the server?)";
+  if (natsConnection_JetStream(&js_, client_.raw(), nullptr) != NATS_OK ||
+      !records::openBucket(js_, config.bucket, config.replicas, &kv_, error) ||
+      !records::openBucket(js_, records::kBucket, config.replicas, &records_, error)) {
+    if (error.empty()) error = "no JetStream";
     stop();
     return false;
   }
@@ -81,6 +71,8 @@ void Matchmaker::stop() {
   client_.close();
   if (kv_) kvStore_Destroy(kv_);
   kv_ = nullptr;
+  if (records_) kvStore_Destroy(records_);
+  records_ = nullptr;
   if (js_) jsCtx_Destroy(js_);
   js_ = nullptr;
 }
@@ -137,6 +129,8 @@ bool Matchmaker::propose(const Waiting& w, const Address& seeker, const SeekerIn
       answer != online::kAccept)
     return false;
   forSeeker = Proposal{matchId, w.who, waiterColour == 0x20 ? 0x40 : 0x20, w.info};
+  // The records count a result only for the two players paired here.
+  records::noteMatch(records_, matchId, w.who.name, seeker.name);
   return true;
 }
 

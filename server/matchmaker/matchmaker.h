@@ -55,6 +55,7 @@ class Matchmaker {
   online::NatsClient client_;
   __jsCtx* js_ = nullptr;
   __kvStore* kv_ = nullptr;
+  __kvStore* records_ = nullptr;
   std::atomic<long> pairs_{0};
 };
 

@@ -251,3 +251,46 @@ TEST(HostStorePanels, AchievementsMarkWhatWasEarnedLeaderboardShowsTheRecord) {
 }
 
 }  // namespace
+
+TEST(HostStorePanels, SharedTopTenShowsTenPlacesWithThePlayersOwnMarked) {
+  std::vector<host::LeaderEntry> twelve;
+  for (int k = 0; k < 12; ++k) twelve.push_back({"p" + std::to_string(k), 20 - k});
+  const struct {
+    std::vector<host::LeaderEntry> top;
+    std::string me;
+    size_t rows;
+    std::string first, firstDetail;
+    bool firstMarked;
+  } cases[] = {
+      {twelve, "p1", 10, "1.  p0", "20 wins", false},
+      {{{"ann", 1}}, "ann", 1, "1.  ann", "1 win", true},
+      {{}, "ann", 1, "No wins counted yet", "", false},
+  };
+  for (const auto& c : cases) {
+    host::PanelContent p = host::topTenPanel(c.top, c.me);
+    ASSERT_EQ(p.rows.size(), c.rows) << c.first;
+    EXPECT_EQ(p.rows[0].text, c.first);
+    EXPECT_EQ(p.rows[0].detail, c.firstDetail);
+    EXPECT_EQ(p.rows[0].marked, c.firstMarked) << c.first;
+  }
+  EXPECT_TRUE(host::topTenPanel(twelve, "p1").rows[1].marked);
+}
+
+TEST_F(DesktopHandlersTest, LeaderboardAsksTheSharedRecordsWhenOnlineAndFallsBackToTheOwnRecord) {
+  for (bool answers : {true, false}) {
+    int asked = 0;
+    host::DesktopHost h = config(false);
+    h.playerName = "ann";
+    h.sharedTopTen = [&]() -> std::optional<std::vector<host::LeaderEntry>> {
+      ++asked;
+      if (!answers) return std::nullopt;
+      return std::vector<host::LeaderEntry>{{"bob", 3}, {"ann", 2}};
+    };
+    host::registerDesktopHandlers(h);
+    overlay_.setPanel(nullptr);
+    doLeaderboards();
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(overlay_.panel(), nullptr) << answers;  // the top ten, or the player's own record
+    bg::clearHostMethods();
+  }
+}
