@@ -287,9 +287,10 @@ void Session::passOn(const Payload& in) {
       match_->peerWantsNew = true;
       break;
     case GOO_RETRY:
+      // A give-up is also the peer's wish for a new game; if we asked too, both start.
       match_->peerWantsNew = true;
       deliver_(out, std::nullopt);
-      return;
+      break;
     case GOO_LEFT:
       endMatch(GOO_LEFT);
       return;
