@@ -17,13 +17,6 @@ using namespace testing_online;
 using online::Payload;
 using std::chrono::milliseconds;
 
-Payload peerMsg(std::initializer_list<int> bytes) {
-  Payload p{};
-  int k = 0;
-  for (int b : bytes) p[k++] = static_cast<int8_t>(b);
-  return p;
-}
-
 class HostilePeer : public OnlineFixture {
  protected:
   void SetUp() override {
@@ -84,25 +77,25 @@ TEST_F(HostilePeer, OnlyThePeersOwnKindsPassAndEachIsRebuiltFromItsOwnBytes) {
     Payload sent;
     std::optional<Payload> passed;
   } cases[] = {
-      {"a match offer", peerMsg({GOO_MATCH, 0x40, 'K', 'R'}), std::nullopt},
-      {"a sign-in", peerMsg({GOO_SIGNIN, 1}), std::nullopt},
-      {"a restart by itself", peerMsg({GOO_RESTART}), std::nullopt},
-      {"a cancel", peerMsg({GOO_CANCEL}), std::nullopt},
-      {"a network failure", peerMsg({GOO_NETFAIL}), std::nullopt},
-      {"an error", peerMsg({GOO_ERROR}), std::nullopt},
-      {"a wait", peerMsg({GOO_WAIT}), std::nullopt},
-      {"kind 0", peerMsg({0, 1, 2, 3}), std::nullopt},
-      {"kind -128", peerMsg({-128}), std::nullopt},
-      {"kind 127", peerMsg({127}), std::nullopt},
-      {"an opening die with junk behind it", peerMsg({GOO_FIRST, 4, 1, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}),
-       peerMsg({GOO_FIRST, 4, 1, 0, 0})},
-      {"dice with junk behind them", peerMsg({GOO_DICE, 2, 5, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
-       peerMsg({GOO_DICE, 2, 5})},
-      {"a move with junk behind it", peerMsg({GOO_MOVE, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 9, 9, 9}),
-       peerMsg({GOO_MOVE, 1, 2, 3, 4, 5, 6, 7, 8})},
-      {"out-of-range values pass to the game's own checks", peerMsg({GOO_DICE, 9, -7, 100, 0}),
-       peerMsg({GOO_DICE, 9, -7, 100, 0})},
-      {"a give-up with a body", peerMsg({GOO_RETRY, 1, 2, 3}), peerMsg({GOO_RETRY})},
+      {"a match offer", msg({GOO_MATCH, 0x40, 'K', 'R'}), std::nullopt},
+      {"a sign-in", msg({GOO_SIGNIN, 1}), std::nullopt},
+      {"a restart by itself", msg({GOO_RESTART}), std::nullopt},
+      {"a cancel", msg({GOO_CANCEL}), std::nullopt},
+      {"a network failure", msg({GOO_NETFAIL}), std::nullopt},
+      {"an error", msg({GOO_ERROR}), std::nullopt},
+      {"a wait", msg({GOO_WAIT}), std::nullopt},
+      {"kind 0", msg({0, 1, 2, 3}), std::nullopt},
+      {"kind -128", msg({-128}), std::nullopt},
+      {"kind 127", msg({127}), std::nullopt},
+      {"an opening die with junk behind it", msg({GOO_FIRST, 4, 1, 0, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}),
+       msg({GOO_FIRST, 4, 1, 0, 0})},
+      {"dice with junk behind them", msg({GOO_DICE, 2, 5, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
+       msg({GOO_DICE, 2, 5})},
+      {"a move with junk behind it", msg({GOO_MOVE, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9, 9, 9, 9}),
+       msg({GOO_MOVE, 1, 2, 3, 4, 5, 6, 7, 8})},
+      {"out-of-range values pass to the game's own checks", msg({GOO_DICE, 9, -7, 100, 0}),
+       msg({GOO_DICE, 9, -7, 100, 0})},
+      {"a give-up with a body", msg({GOO_RETRY, 1, 2, 3}), msg({GOO_RETRY})},
   };
   for (const auto& c : cases) {
     sendAsPeer(c.sent);
@@ -120,7 +113,7 @@ TEST_F(HostilePeer, OnlyThePeersOwnKindsPassAndEachIsRebuiltFromItsOwnBytes) {
 
 TEST_F(HostilePeer, FramesOnOtherSubjectsOrMalformedOnesAreIgnored) {
   online::Address mallory{"mallory", "m0"};
-  const Payload left = peerMsg({GOO_LEFT});
+  const Payload left = msg({GOO_LEFT});
   // Someone else's match id, someone else as sender, a proposal out of turn.
   publish(online::Link({}, now()).send(left, now()),
           online::gameSubject(ann->session->address(), eve, "other"));
@@ -144,22 +137,22 @@ TEST_F(HostilePeer, FramesOnOtherSubjectsOrMalformedOnesAreIgnored) {
   std::this_thread::sleep_for(milliseconds(400));
   EXPECT_TRUE(ann->inbox.unread().empty());
   // The real peer is still heard.
-  sendAsPeer(peerMsg({GOO_DICE, 1, 2}));
-  EXPECT_EQ(ann->inbox.next(kSoon)->first, peerMsg({GOO_DICE, 1, 2}));
+  sendAsPeer(msg({GOO_DICE, 1, 2}));
+  EXPECT_EQ(ann->inbox.next(kSoon)->first, msg({GOO_DICE, 1, 2}));
 }
 
 TEST_F(HostilePeer, ASilentPeerIsGoneAfterAboutFiveSeconds) {
-  sendAsPeer(peerMsg({GOO_DICE, 1, 2}));
+  sendAsPeer(msg({GOO_DICE, 1, 2}));
   ASSERT_TRUE(ann->inbox.next(kSoon));
   const auto t0 = std::chrono::steady_clock::now();
   auto got = ann->inbox.next(milliseconds(9000));
   const auto waited = std::chrono::steady_clock::now() - t0;
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->first, peerMsg({GOO_LEFT}));
+  EXPECT_EQ(got->first, msg({GOO_LEFT}));
   EXPECT_GT(waited, milliseconds(3500));
   EXPECT_EQ(ann->session->state(), online::SessionState::SignedIn);
   // Its late frames change nothing.
-  sendAsPeer(peerMsg({GOO_MOVE, 1, 1}));
+  sendAsPeer(msg({GOO_MOVE, 1, 1}));
   std::this_thread::sleep_for(milliseconds(300));
   EXPECT_TRUE(ann->inbox.unread().empty());
 }
