@@ -162,7 +162,13 @@ class Run {
     }
     std::this_thread::sleep_until(playEnd);
     playing_ = false;
-    std::this_thread::sleep_for(milliseconds(config_.thinkMaxMs + 3000));  // the last moves land
+    // The last moves land, resent if need be.
+    std::this_thread::sleep_for(milliseconds(config_.thinkMaxMs + 500));
+    waitUntil([&] {
+      RunResult probe;
+      collect(probe);
+      return probe.lost() == 0;
+    }, 15000);
     for (int i = 0; i < NatsCluster::kNodes; ++i)
       if (cluster_.node(i).running()) nodeUse[i] = processUse(cluster_.node(i).pid());
     r.nodes = nodeUse;
