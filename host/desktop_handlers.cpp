@@ -1,5 +1,6 @@
 #include "desktop_handlers.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "consent_form.h"
 #include "links.h"
 #include "overlay.h"
+#include "platform/files.h"
 #include "platform/host_call.h"
 
 namespace host {
@@ -172,7 +174,13 @@ void registerDesktopHandlers(const DesktopHost& host) {
 
 bool restoreCloudData(const std::string& cloudDataFile) {
   CloudData d;
-  if (!loadCloudData(cloudDataFile, d)) return false;
+  if (!loadCloudData(cloudDataFile, d)) {
+    // The next result would write over a file we cannot read: keep it for inspection.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(cloudDataFile, ec).type() != std::filesystem::file_type::not_found && !ec)
+      bg::files::moveAside(cloudDataFile);
+    return false;
+  }
   setGooPlayCloudData(d.wins, d.losses, d.achievements, 6);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "endpoints_setup.h"
 #include "online/online_host.h"
 #include "online/pairing.h"
+#include "online_offer.h"
 #include "options.h"
 #include "overlay.h"
 #include "platform/audio.h"
@@ -172,6 +174,12 @@ int main(int argc, char** argv) {
   loop.paced = !options.fast || options.speed > 0;
   if (options.speed > 0) loop.speed = options.speed;
   loop.demoWaitsForMatch = options.online;
+  // A player looks for an opponent from the host's offer on the title; automation at once.
+  std::optional<host::OnlineOffer> offer;
+  if (options.online && options.script.empty() && options.demoLevel == 0) {
+    offer.emplace(overlay, *onlineHost.session());
+    loop.everyFrame = [&offer] { offer->frame(); };
+  }
   loop.script = options.script.empty() ? nullptr : &script;
   loop.outDir = options.outDir;
   loop.demoLevel = options.demoLevel;

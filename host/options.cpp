@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "links.h"
+#include "platform/http.h"
 
 namespace host {
 namespace {
@@ -32,6 +33,9 @@ bool isBaseUrl(const std::string& s, bool httpsOnly) {
 
 // The CDN takes "local" or an http(s) URL, the policy web server an https URL.
 std::string endpointError(bool cdn, const std::string& value) {
+  // The game fetches plain http from this machine only; any other would be refused at every fetch.
+  if (cdn && isBaseUrl(value, false) && value.rfind("http://", 0) == 0 && !bg::http::isLoopbackUrl(value))
+    return "expected https, or plain http to this machine (127.0.0.0/8, localhost, [::1]), got '" + value + "'";
   if (cdn ? (value == "local" || isBaseUrl(value, false)) : isBaseUrl(value, true)) return "";
   return std::string("expected ") + (cdn ? "local or an http(s) base URL" : "an https base URL") + ", got '" + value + "'";
 }

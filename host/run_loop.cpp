@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -128,9 +129,12 @@ int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopCon
     }
     last = frameStart;
     if (config.demoLevel > 0) demoFrame();
+    if (config.everyFrame) config.everyFrame();
     if (config.overlay) config.overlay->frame();
     // As fast as possible: a window still shows about one frame a second of play.
-    surface->setDrawing(config.paced || d.frameCount() % kFramesPerFastDraw == 0);
+    // Faster than real time, a frame is still drawn only about 60 times a second.
+    const long drawEvery = !config.paced ? kFramesPerFastDraw : config.speed > 1 ? std::lround(config.speed) : 1;
+    surface->setDrawing(d.frameCount() % drawEvery == 0);
     d.step(dt);
     surface->setDrawing(true);
     if (d.isEnding()) break;

@@ -224,7 +224,9 @@ void BoardLayer::noTouched() {
 
 void BoardLayer::onKeyReleased(Key key) {
   if (key != Key::Back) return;
-  if (m_pDlgWindow->isVisible()) {
+  if (onlineMatch() && m_pWaitLabel && m_pWaitLabel->isVisible() && !m_pDlgWindow->isVisible()) {
+    leaveMatch();  // waiting for a new game that may never come
+  } else if (m_pDlgWindow->isVisible()) {
     closeQuestion();  // other dialogs ignore the key
   } else if (m_pPauseBtnMenu->isEnabled()) {
     viewPauseButton();

@@ -54,6 +54,7 @@ void BoardLayer::onlineYesTouched() {
     disappearDlg();
     startNewOnlineGame();
   } else if (m_nDlgKind == match::kForfeitRestart) {
+    m_bGameCounted = true;
     ex_nPlayer1Lose += 1;
     doPlayResult();
     ex_nPlayer2Win += 1;
@@ -69,10 +70,13 @@ void BoardLayer::onlineYesTouched() {
 }
 
 // A new game set up for the matchmaker's next opponent.
+// Both the retry button and an accepted request: a departure while we wait
+// for the new game counts nothing more.
 void BoardLayer::startNewOnlineGame() {
   backgammon_init(0);
   waitForNewOnlineGame();
   doMultiPlayStart();
+  m_bRetryAsked = 1;
 }
 
 // Online: the board is set up and the peer's answer is awaited behind a
@@ -83,4 +87,5 @@ void BoardLayer::waitForNewOnlineGame() {
   if (m_pLoading) m_pLoading->setVisible(true);
   setBoardTouch(false);
   m_pPauseBtnMenu->setEnabled(false);
+  setBackKey(true);  // the new game may never come: the back key leaves
 }

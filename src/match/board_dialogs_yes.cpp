@@ -16,7 +16,8 @@ void BoardLayer::yesTouched() {
     // The question opened the middle ad; it must not outlive the match.
     if (!isOnline) doMiddleAdOff();
     m_pPauseMenu->setVisible(false);
-    if (isOnline && m_nGameState == kPlaying) {
+    if (isOnline && m_nGameState == kPlaying && !m_bGameCounted) {
+      m_bGameCounted = true;
       ex_nPlayer1Lose += 1;
       doPlayResult();
     }

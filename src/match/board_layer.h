@@ -173,7 +173,18 @@ class BoardLayer : public bg::Layer {
   void msg_proc();
   void handleMessage(const int8_t* message);
   void onOpponentMove(const int8_t* record);
+  void takeOpponentFirst(const int8_t* dice);
+  void onOpponentLeft();
+  void onRestartRequest();
+  // The network failed or the peer broke the protocol: the match cannot go on.
+  // Behind another dialog the failure waits for it to close.
+  void networkFailed(int8_t kind);
   void protocolBrokenByPeer();
+  // The game ended on the board or by a time-out and its result is still to be counted.
+  bool resultDue() const;
+  bool lostOnBoard() const;
+  // An online game's win or loss, counted once per game.
+  void countOnlineResult(bool lost);
   void onlineCycle(float dt);
   bool onlineDialogWait();
   void onlineRollStep();
@@ -352,7 +363,15 @@ class BoardLayer : public bg::Layer {
   // Saved state, history file and dice of the games of this scene.
   std::unique_ptr<match::MatchJournal> m_pJournal;
 
-  // The opponent's move record that arrived while something was still moving.
+  // The opponent's move record that arrived while something was still moving,
+  // or during the opening before it was decided.
   int8_t m_cPendingMove[8] = {};
   bool m_bMovePending = false;
+  // The peer's opening die for the next round, come before this round ended in a tie.
+  int8_t m_cHeldFirst[4] = {};
+  bool m_bFirstHeld = false;
+  // GOO_NETFAIL or GOO_ERROR (or a broken protocol) that came while a dialog was shown.
+  int8_t m_cHeldFailure = 0;
+  // This game's win or loss has been counted.
+  bool m_bGameCounted = false;
 };

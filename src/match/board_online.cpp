@@ -114,9 +114,13 @@ void BoardLayer::onlineGameOverStep() {
     }
   } else if (m_nTick == 15) {
     m_pPopBack->setVisible(true);
-    const bool lost = m_cBoard[26] != 15 && (m_cBoard[27] == 15 || sideToMoveIsPlayer1());
-    setResultWindow(lost ? 1 : 0);
+    setResultWindow(lostOnBoard() ? 1 : 0);
   }
+}
+
+// Player 1 has not borne off all 15, and player 2 has, or player 1's time ran out.
+bool BoardLayer::lostOnBoard() const {
+  return m_cBoard[26] != 15 && (m_cBoard[27] == 15 || sideToMoveIsPlayer1());
 }
 
 // Both opening dice are known: a tie is rolled again, otherwise the higher die begins.

@@ -25,11 +25,23 @@ bool isRoll(const int8_t* d) {
 }  // namespace
 
 void BoardLayer::msg_proc() {
-  // A move that came while the dice or a checker were still moving waits for them.
-  if (m_bMovePending) {
-    if (m_bAnimating) return;
+  // In play nothing is taken while the dice or a checker move: what comes
+  // behind a move (a departure, a give-up) is handled once that move is on the board.
+  if (m_bAnimating && m_nGameState != kOpeningRoll) return;
+  if (m_bMovePending && (m_nGameState != kOpeningRoll || m_nDlgKind == kWhoBegins)) {
     m_bMovePending = false;
     onOpponentMove(m_cPendingMove);
+    return;
+  }
+  if (m_cHeldFailure && m_nDlgKind == kNoDialog) {
+    const int8_t kind = m_cHeldFailure;
+    m_cHeldFailure = 0;
+    networkFailed(kind);
+    return;
+  }
+  if (m_bFirstHeld && m_nGameState == kOpeningRoll && !m_bFirstRolled[1]) {
+    m_bFirstHeld = false;
+    takeOpponentFirst(m_cHeldFirst);
     return;
   }
   if (getMessageCount() < 1) return;
@@ -41,18 +53,27 @@ void BoardLayer::handleMessage(const int8_t* m) {
   switch (m[0]) {
     case GOO_NETFAIL:
     case GOO_ERROR:
-      if (m_nDlgKind == kNoDialog) {
-        gamedone_proc();
-        viewDlg(m[0] == GOO_NETFAIL ? 9 : 10);
-      }
+      networkFailed(m[0]);
       return;
     case GOO_FIRST:
-      // One opening die per game, during the opening only.
-      if (m_nGameState != kOpeningRoll || m_bFirstRolled[1] || !isDie(m[1])) return;
-      for (int k = 0; k < 4; ++k) m_cOppFirst[k] = m[1 + k];
-      m_cDice[1] = m[1];
-      m_cDice[2] = m_cDice[3] = 0;
-      dice_roll_one(false, true);
+      // Late, during play or after the game: nothing to decide any more.
+      if (m_nGameState != kOpeningRoll) return;
+      if (!isDie(m[1])) {
+        protocolBrokenByPeer();  // the opening could never be decided
+        return;
+      }
+      if (m_bFirstRolled[1]) {
+        // The peer rolls again after a tie we have not seen yet; a second
+        // die in one round is no opening at all.
+        if (m_bFirstHeld) {
+          protocolBrokenByPeer();
+          return;
+        }
+        for (int k = 0; k < 4; ++k) m_cHeldFirst[k] = m[1 + k];
+        m_bFirstHeld = true;
+        return;
+      }
+      takeOpponentFirst(m + 1);
       return;
     case GOO_DICE:
       if (m_nGameState != kPlaying || sideToMoveIsPlayer1() || !isRoll(m + 1)) {
@@ -67,23 +88,10 @@ void BoardLayer::handleMessage(const int8_t* m) {
       onOpponentMove(m + 1);
       return;
     case GOO_LEFT:
-      if (m_pResultBoard->isVisible()) disappearResultWindow();
-      if (m_nGameState == kPlaying) {
-        ex_nPlayer1Win += 1;
-        doPlayResult();
-      } else if (ex_nPlayer1Win == m_nWinAtStart && ex_nPlayer1Lose == m_nLoseAtStart &&
-                 !m_bRetryAsked) {
-        ex_nPlayer1Win = m_nWinAtStart + 1;
-        doPlayResult();
-      }
-      gamedone_proc();
-      viewDlg(kOpponentLeft);
+      onOpponentLeft();
       return;
     case GOO_RETRY:
-      ex_nPlayer1Win += 1;
-      doPlayResult();
-      gamedone_proc();
-      viewDlg(kRestartRequest);
+      onRestartRequest();
       return;
     case GOO_RESTART:
       waitForRoll();
@@ -99,6 +107,63 @@ void BoardLayer::handleMessage(const int8_t* m) {
   }
 }
 
+void BoardLayer::takeOpponentFirst(const int8_t* dice) {
+  for (int k = 0; k < 4; ++k) m_cOppFirst[k] = dice[k];
+  m_cDice[1] = dice[0];
+  m_cDice[2] = m_cDice[3] = 0;
+  dice_roll_one(false, true);
+}
+
+// Once per game: a game in play is won; one that ended on the board keeps the
+// result it had; between games the departure counts only if nothing else did.
+void BoardLayer::onOpponentLeft() {
+  if (m_pResultBoard->isVisible()) disappearResultWindow();
+  if (!m_bGameCounted) {
+    if (m_nGameState == kPlaying) {
+      ex_nPlayer1Win += 1;
+      m_bGameCounted = true;
+      doPlayResult();
+    } else if (resultDue()) {
+      countOnlineResult(lostOnBoard());
+    } else if (ex_nPlayer1Win == m_nWinAtStart && ex_nPlayer1Lose == m_nLoseAtStart && !m_bRetryAsked) {
+      ex_nPlayer1Win = m_nWinAtStart + 1;
+      m_bGameCounted = true;
+      doPlayResult();
+    }
+  }
+  gamedone_proc();
+  viewDlg(kOpponentLeft);
+}
+
+// The peer gave up and asks for a new game: a win only for a game in play, once.
+void BoardLayer::onRestartRequest() {
+  // Asked already, or we asked first: the new game follows without a question.
+  if (m_nDlgKind == kRestartRequest || m_bRetryAsked) return;
+  if (m_nGameState == kPlaying && !m_bGameCounted) {
+    ex_nPlayer1Win += 1;
+    m_bGameCounted = true;
+    doPlayResult();
+  }
+  gamedone_proc();
+  viewDlg(kRestartRequest);
+}
+
+void BoardLayer::networkFailed(int8_t kind) {
+  // The leaving dialogs end the match anyway.
+  if (m_nDlgKind == kOpponentLeft || m_nDlgKind == kUnstableNetwork || m_nDlgKind == kError) return;
+  if (m_nDlgKind != kNoDialog) {
+    if (!m_cHeldFailure) m_cHeldFailure = kind;
+    return;
+  }
+  gamedone_proc();
+  viewDlg(kind == GOO_ERROR ? kError : kUnstableNetwork);
+}
+
+bool BoardLayer::resultDue() const {
+  return m_nGameState == kGameOver && !m_bGameCounted && !m_pResultBoard->isVisible() &&
+         (m_nDlgKind == kNoDialog || m_nDlgKind == kTimeOut);
+}
+
 // The opponent's move record, in its own numbering; replayed mirrored.
 void BoardLayer::onOpponentMove(const int8_t* rec) {
   if (m_nDlgKind == kWhoBegins) {
@@ -106,6 +171,12 @@ void BoardLayer::onOpponentMove(const int8_t* rec) {
     beginPlay();
     showDiceForSideToMove();
     disappearDlg();
+  }
+  if (m_nGameState == kOpeningRoll && !m_bMovePending) {
+    // Right behind the peer's opening die: it waits until the opening is decided.
+    for (int k = 0; k < 8; ++k) m_cPendingMove[k] = rec[k];
+    m_bMovePending = true;
+    return;
   }
   if (m_nGameState != kPlaying || sideToMoveIsPlayer1()) {
     protocolBrokenByPeer();
@@ -148,8 +219,4 @@ void BoardLayer::onOpponentMove(const int8_t* rec) {
   player2NextSelect(pairs > 0 ? m_cMoveRec[0] : -1);
 }
 
-void BoardLayer::protocolBrokenByPeer() {
-  if (m_nDlgKind != kNoDialog) return;
-  gamedone_proc();
-  viewDlg(kUnstableNetwork);
-}
+void BoardLayer::protocolBrokenByPeer() { networkFailed(GOO_NETFAIL); }

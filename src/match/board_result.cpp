@@ -64,18 +64,31 @@ void BoardLayer::setResultWindow(int lost) {
     playEffect("snd/defeat.ogg");
     (blackToMove ? m_pResultStoneW : m_pResultStoneB)->setVisible(true);
     m_pResultLose->setVisible(true);
-    if (onlineMatch()) {
-      ex_nPlayer1Lose += 1;
-      doPlayResult();
-      ex_nPlayer2Win += 1;
-      if (m_pScoreLabel2) m_pScoreLabel2->setString(scoreText(ex_nPlayer2Win));
-    }
+    if (onlineMatch()) countOnlineResult(true);
     return;
   }
   playEffect("snd/win.ogg");
   (blackToMove ? m_pResultStoneB : m_pResultStoneW)->setVisible(true);
   m_pResultWinAni->setVisible(true);
   stepReviewCounter();
+  if (onlineMatch()) {
+    countOnlineResult(false);
+    return;
+  }
+  recordWinAchievements();
+  doPlayResult();
+}
+
+void BoardLayer::countOnlineResult(bool lost) {
+  if (m_bGameCounted) return;
+  m_bGameCounted = true;
+  if (lost) {
+    ex_nPlayer1Lose += 1;
+    doPlayResult();
+    ex_nPlayer2Win += 1;
+    if (m_pScoreLabel2) m_pScoreLabel2->setString(scoreText(ex_nPlayer2Win));
+    return;
+  }
   recordWinAchievements();
   doPlayResult();
 }
@@ -121,7 +134,6 @@ void BoardLayer::cb_resultbtn_touched(Node* sender) {
       disappearResultWindow();
       if (onlineMatch()) {
         startNewOnlineGame();
-        m_bRetryAsked = 1;
       } else {
         backgammon_init(1);
         setBackKey(true);

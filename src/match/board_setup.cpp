@@ -139,6 +139,8 @@ void BoardLayer::backgammon_init(int step) {
   for (int8_t& c : m_cMoveRec) c = 0;
   m_nMoveRecCnt = m_nMoveRecIdx = 0;
   m_bMovePending = false;
+  m_bFirstHeld = false;
+  m_bGameCounted = false;
   m_nHitCount = m_nOppBarSeen = 0;
   m_nOppNoMoveCnt = 0;
   m_nWinAtStart = ex_nPlayer1Win;

@@ -206,6 +206,12 @@ TEST(HostOptions, CdnAndPolicyWebFromTheCommandLineOrTheEnvironment) {
       {{"--cdn", "https://"}, nullptr, nullptr, false, "", ""},
       {{"--cdn", "https://x/?a=1"}, nullptr, nullptr, false, "", ""},
       {{"--cdn", "http://x y"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn", "http://localhost:8080"}, nullptr, nullptr, true, "http://localhost:8080", ""},
+      {{"--cdn", "http://[::1]:8080/"}, nullptr, nullptr, true, "http://[::1]:8080/", ""},
+      {{"--cdn", "http://cdn.example.org"}, nullptr, nullptr, false, "", ""},  // plain http from elsewhere is never fetched
+      {{"--cdn", "http://127.0.0.1@cdn.example.org/"}, nullptr, nullptr, false, "", ""},
+      {{"--cdn", "http://128.0.0.1/"}, nullptr, nullptr, false, "", ""},
+      {{}, "http://8.8.8.8", nullptr, false, "", ""},
       {{"--cdn"}, nullptr, nullptr, false, "", ""},
       {{"--policy-web", "http://web.example.org"}, nullptr, nullptr, false, "", ""},  // https only
       {{"--policy-web", "local"}, nullptr, nullptr, false, "", ""},

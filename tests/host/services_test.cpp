@@ -188,6 +188,26 @@ TEST_F(DesktopHandlersTest, PlayResultIsKeptAndHandedBackAtStartUp) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(ex_cAchevement[k].load(), k % 2);
 }
 
+// Statistics that cannot be read are put aside, not overwritten by the next result.
+TEST_F(DesktopHandlersTest, UnreadableStatisticsAreKeptAsideForTheNextResult) {
+  host::registerDesktopHandlers(config(false));
+  const std::string damaged = "backgammon-cloud-data 1\nwins 12\nlosses 7\nachievements 1 0 1\n";  // cut short
+  std::remove((file_ + ".damaged").c_str());
+  std::ofstream(file_) << damaged;
+  EXPECT_FALSE(host::restoreCloudData(file_));
+  ex_nPlayer1Win = 0;
+  ex_nPlayer1Lose = 1;
+  doPlayResult();
+  std::ifstream aside(file_ + ".damaged");
+  std::stringstream kept;
+  kept << aside.rdbuf();
+  EXPECT_EQ(kept.str(), damaged);
+  host::CloudData now;
+  ASSERT_TRUE(host::loadCloudData(file_, now));
+  EXPECT_EQ(now.losses, 1);
+  std::remove((file_ + ".damaged").c_str());
+}
+
 TEST_F(DesktopHandlersTest, SignInAnswersNotSignedInAndToasts) {
   host::registerDesktopHandlers(config(false));
   doGooPlayLogin();

@@ -212,3 +212,108 @@ TEST_F(OnlineTest, EachReturnToTheForegroundDuringPlayCountsALoss) {
   EXPECT_EQ(layer_->gameState(), kPlaying);  // the game itself goes on
   EXPECT_FALSE(onScreen(Tap::PauseItem, 4));
 }
+
+// --- a peer's messages that once miscounted a result or stalled the match ---
+
+TEST_F(OnlineTest, RepeatedGiveUpsCountOneWin) {
+  opponentToMove();
+  for (int i = 0; i < 3; ++i) send({GOO_RETRY});
+  ticks(5);
+  EXPECT_EQ(ex_nPlayer1Win, 1);
+  EXPECT_EQ(callsTo("doPlayResult").size(), 1u);
+  EXPECT_EQ(layer_->dlgKind(), kRestartRequest);
+}
+
+TEST_F(OnlineTest, AMoveRightBehindTheOpeningDieWaitsForTheOpening) {
+  startMatch(kPlayOnline);
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  probe().setOpeningDice(2, 1);
+  // The peer won the opening and moved at once; both arrive in one tick.
+  send({GOO_FIRST, 5, 2, 0, 0});
+  send({GOO_MOVE, 1, 2, 12, 5});
+  ASSERT_TRUE(tickUntil([&] { return B_Get_currentPlayer() == ex_cPlayer1; }, 120));
+  EXPECT_EQ((std::vector<std::string>{"24 22", "13 8"}), traced("move"));
+  EXPECT_NE(layer_->dlgKind(), kUnstableNetwork);
+}
+
+TEST_F(OnlineTest, ARerollAfterATieThatComesBeforeOurTieIsKeptForTheNextRound) {
+  startMatch(kPlayOnline);
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  probe().setOpeningDice(3, 1);
+  send({GOO_FIRST, 3, 1, 0, 0});
+  send({GOO_FIRST, 6, 3, 0, 0});  // the peer saw the tie first and rolled again
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kSameDice; }, 60));
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kNoDialog && layer_->tick() >= 10; }, 80));
+  ASSERT_TRUE(tap(Tap::Dice1));
+  probe().setOpeningDice(2, 6);
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 60));
+  EXPECT_EQ(B_Get_currentPlayer(), ex_cPlayer2);
+}
+
+TEST_F(OnlineTest, AnOpeningDieOutOfRangeIsAnUnstableNetwork) {
+  for (int die : {0, 7, -3}) {
+    startMatch(kPlayOnline);
+    messageClear();
+    ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
+    send({GOO_FIRST, die, 1, 0, 0});
+    ticks(2);
+    EXPECT_EQ(layer_->dlgKind(), kUnstableNetwork) << die;
+  }
+}
+
+TEST_F(OnlineTest, ANetworkFailureBehindADialogWaitsForItToClose) {
+  const std::pair<int, int> cases[] = {{GOO_NETFAIL, kUnstableNetwork}, {GOO_ERROR, kError}};
+  for (auto [kind, dialog] : cases) {
+    startMatch(kPlayOnline);
+    messageClear();
+    ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
+    ASSERT_TRUE(tap(Tap::Dice1));
+    probe().setOpeningDice(2, 1);
+    send({GOO_FIRST, 5, 2, 0, 0});
+    ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kWhoBegins; }, 60));
+    send({kind});
+    ticks(3);
+    EXPECT_EQ(layer_->dlgKind(), kWhoBegins) << "the dialog stays until it closes";
+    EXPECT_TRUE(tickUntil([&] { return layer_->dlgKind() == dialog; }, 60)) << kind;
+  }
+}
+
+TEST_F(OnlineTest, ThePeersWinningMoveWithItsDepartureRightBehindCountsOneLoss) {
+  opponentToMove();
+  // White (the peer) has one checker left, on our 2; its 2 bears it off.
+  probe().setPosition(boardOf({{2, -1}, {12, 15}, {kYouTray, 14}}).data());
+  send({GOO_MOVE, 23, 2});
+  send({GOO_LEFT});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kOpponentLeft; }, 60));
+  EXPECT_EQ(ex_nPlayer1Win, 0);
+  EXPECT_EQ(ex_nPlayer1Lose, 1);
+  ticks(80);
+  EXPECT_EQ(ex_nPlayer1Lose, 1);
+  EXPECT_EQ(ex_nPlayer1Win, 0);
+  EXPECT_EQ(callsTo("doPlayResult").size(), 1u);
+}
+
+TEST_F(OnlineTest, AcceptingARestartThenTheDepartureCountsNothingMoreAndTheBackKeyLeavesTheWait) {
+  opponentToMove();
+  send({GOO_RETRY});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kRestartRequest; }, 10));
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  EXPECT_EQ(callsTo("doMultiPlayStart").size(), 1u);
+  send({GOO_LEFT});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kOpponentLeft; }, 10));
+  EXPECT_EQ(ex_nPlayer1Win, 1) << "the give-up's win, and no second one";
+
+  // Waiting for a new game that never comes: the back key leaves.
+  startMatch(kPlayOnline);
+  opponentToMove();
+  send({GOO_RETRY});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kRestartRequest; }, 10));
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  ticks(100);
+  EXPECT_FALSE(layer_->leaving());
+  backKey();
+  ticks(1);
+  EXPECT_TRUE(layer_->leaving());
+}

@@ -1,5 +1,6 @@
 // What reaches the pixels: draw order, exact-fit mapping, tint and opacity,
 // texture rectangles, nine-slice frames, and a screenshot to look at.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -251,4 +252,41 @@ TEST_F(EngineTest, AWindowDrawsResizesAndTogglesFullScreenOnTheDummyDriver) {
   EXPECT_FALSE(director.isFullscreen());
   director.end();
   EXPECT_FALSE(director.pollEvents(nullptr)) << "the game loop stops";
+}
+
+// A picture's size is checked from its header, so a tiny download that would
+// decode to gigabytes is refused without decoding it.
+TEST(ImageFiles, PicturesPastTheSizeLimitAreRefusedInEveryFormat) {
+  const std::string dir = EngineTest::outDir() + "/image-limits";
+  std::filesystem::create_directories(dir);
+  struct Case {
+    int width, height;
+    const char* webp;  // cwebp options, or null for the PNG itself
+    bool loads;
+  };
+  const Case cases[] = {
+      {4096, 2, nullptr, true},       {4097, 1, nullptr, false},      {1, 4097, nullptr, false},
+      {4096, 2, "-lossless", true},   {4097, 1, "-lossless", false},  {4097, 2, "-q 50", false},
+      {2, 4097, "-q 50 -alpha_q 50", false},
+  };
+  for (const Case& c : cases) {
+    bg::Image image;
+    image.width = c.width;
+    image.height = c.height;
+    image.rgba.assign(size_t(c.width) * size_t(c.height) * 4, 255);
+    if (c.webp && std::string(c.webp).find("alpha") != std::string::npos) image.rgba[3] = 0;
+    const std::string name = dir + "/" + std::to_string(c.width) + "x" + std::to_string(c.height);
+    ASSERT_TRUE(bg::backend::writePng(image, name + ".png"));
+    std::string file = name + ".png";
+    if (c.webp) {
+      file = name + (c.webp[1] == 'l' ? "-lossless" : "-lossy") + ".webp";
+      const std::string command = std::string("cwebp -quiet ") + c.webp + " " + name + ".png -o " + file;
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    const bg::Image back = bg::backend::loadImage(file);
+    EXPECT_EQ(!back.empty(), c.loads) << file;
+    if (c.loads) {
+      EXPECT_EQ(back.width, c.width) << file;
+    }
+  }
 }
