@@ -15,7 +15,7 @@
 #include "bridge/host_bridge.h"
 #include "bridge/language.h"
 #include "bridge/promotion_inbox.h"
-#include "cli/command_line.h"
+#include "cli/usage.h"
 #include "cloud_data.h"
 #include "consent_form.h"
 #include "desktop_app.h"
