@@ -129,6 +129,7 @@ int runLoop(bg::Application& app, const bg::WindowOptions& window, const LoopCon
     }
     last = frameStart;
     if (config.demoLevel > 0) demoFrame();
+    if (config.everyFrame) config.everyFrame();
     if (config.overlay) config.overlay->frame();
     // As fast as possible: a window still shows about one frame a second of play.
     // Faster than real time, a frame is still drawn only about 60 times a second.

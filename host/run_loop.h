@@ -1,6 +1,7 @@
 // The desktop host's frame loop: real time at 60 frames a second for players;
 // fixed 1/60 s steps for scripts and demos, paced or (--fast) as fast as possible.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct LoopConfig {
   int demoLevel = 0;
   bool demoWaitsForMatch = false;  // online: the match begins when an opponent is found
   Overlay* overlay = nullptr;
+  std::function<void()> everyFrame;  // host services that follow the scenes (the online offer)
 };
 
 // Opens the window (or, without a display, an off-screen surface when the run

@@ -236,12 +236,7 @@ void Session::seekOnce() {
     client_.publish(gameSubject(p->peer, me_, p->matchId), bye.data(), bye.size());
     return;
   }
-  match_.emplace(Match{*p, Link(config_.timing, now())});
-  state_ = SessionState::Matched;
-  Payload m = message(GOO_MATCH);
-  m[1] = static_cast<int8_t>(p->colour);
-  for (size_t k = 0; k < 2 && k < p->peerInfo.country.size(); ++k) m[2 + k] = static_cast<int8_t>(p->peerInfo.country[k]);
-  deliver_(m, p->peerInfo.wins);
+  startMatch(*p);
 }
 
 void Session::onInbox(const Message& m) {
@@ -266,14 +261,17 @@ void Session::onProposal(const InboxSubject& s, const Message& m) {
   std::lock_guard<std::mutex> lock(lock_);
   const bool take = p && state_ == SessionState::Seeking && p->peer == s.from && !(p->peer == me_);
   if (!m.reply.empty()) client_.publish(m.reply, take ? kAccept : kDecline);
-  if (!take) return;
-  match_.emplace(Match{*p, Link(config_.timing, now())});
+  if (take) startMatch(*p);
+}
+
+// Under lock_: the game hears its colour, the peer's flag and the peer's score.
+void Session::startMatch(const Proposal& p) {
+  match_.emplace(Match{p, Link(config_.timing, now())});
   state_ = SessionState::Matched;
-  Payload msg = message(GOO_MATCH);
-  msg[1] = static_cast<int8_t>(p->colour);
-  for (size_t k = 0; k < 2 && k < p->peerInfo.country.size(); ++k)
-    msg[2 + k] = static_cast<int8_t>(p->peerInfo.country[k]);
-  deliver_(msg, p->peerInfo.wins);
+  Payload m = message(GOO_MATCH);
+  m[1] = static_cast<int8_t>(p.colour);
+  for (size_t k = 0; k < 2 && k < p.peerInfo.country.size(); ++k) m[2 + k] = static_cast<int8_t>(p.peerInfo.country[k]);
+  deliver_(m, p.peerInfo.wins);
 }
 
 // Under lock_: one message from the peer, rebuilt from the bytes its kind owns.

@@ -89,7 +89,7 @@ class Session {
   void seekOnce();
   void onInbox(const Message& m);
   void onProposal(const InboxSubject& s, const Message& m);
-  void onGameFrame(const Message& m);
+  void startMatch(const Proposal& p);
   void passOn(const Payload& p);
   void sendGame(const Payload& p);
   void endMatch(std::optional<int8_t> tellGame);

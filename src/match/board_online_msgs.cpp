@@ -94,6 +94,8 @@ void BoardLayer::handleMessage(const int8_t* m) {
       onRestartRequest();
       return;
     case GOO_RESTART:
+      // Only a side waiting for the new game it asked for starts one.
+      if (!m_bRetryAsked) return;
       waitForRoll();
       m_bRetryAsked = 0;
       setBackKey(true);

@@ -55,7 +55,7 @@ void setDefaultCaFile(const std::string& path);
 void get(const Request& request, Callback done);
 void get(const std::string& url, Callback done);
 
-// Requests started and not yet handed to the main queue.
+// Requests started whose call-back has not begun yet.
 int inFlight();
 
 // Cancels every running request and joins the worker (call at application end;

@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"DiceOutOfRange", {GOO_DICE, 0, 7, 0, 0}, 9},
                       Hostile{"FalseDouble", {GOO_DICE, 3, 3, 5, 0}, 9},
                       Hostile{"OpeningDieDuringPlay", {GOO_FIRST, 6, 0, 0, 0}, 0},
-                      Hostile{"UnknownKind", {42, 1, 2, 3}, 0}),
+                      Hostile{"UnknownKind", {42, 1, 2, 3}, 0},
+                      Hostile{"RestartNobodyAskedFor", {GOO_RESTART}, 0},
+                      Hostile{"MatchDuringAMatch", {GOO_MATCH, 0x20, 'K', 'R'}, 0},
+                      Hostile{"SignOutDuringAMatch", {GOO_SIGNIN, 0}, 0},
+                      Hostile{"WaitDuringAMatch", {GOO_WAIT}, 0},
+                      Hostile{"CancelDuringAMatch", {GOO_CANCEL}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineTest, OpponentLeavingDuringPlayCountsAWin) {
@@ -316,4 +321,19 @@ TEST_F(OnlineTest, AcceptingARestartThenTheDepartureCountsNothingMoreAndTheBackK
   backKey();
   ticks(1);
   EXPECT_TRUE(layer_->leaving());
+}
+
+TEST_F(OnlineTest, ANewGameAskedForBeginsWhenTheRestartComes) {
+  opponentToMove();
+  send({GOO_RETRY});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kRestartRequest; }, 10));
+  ASSERT_TRUE(tap(Tap::DialogYes));
+  ticks(5);
+  EXPECT_EQ(layer_->dlgKind(), kNoDialog) << "waiting behind the please-wait text";
+  send({GOO_RESTART});
+  ASSERT_TRUE(tickUntil([&] { return layer_->dlgKind() == kFirstPlayer; }, 5));
+  EXPECT_EQ(layer_->gameState(), kOpeningRoll);
+  expectStartPosition();
+  // The opening of the new game runs as the first one did.
+  ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1) && layer_->dlgKind() == kNoDialog; }, 40));
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "nats_server.h"
+#include "online/local_broker.h"
 
 extern char** environ;
 
@@ -101,26 +102,15 @@ class MatchProcesses : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.start());
-    const std::string log = testDir("match") + "/matchmaker.log";
-    std::vector<std::string> args = {BG_MATCHMAKER, "--nats", server.url()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_EQ(posix_spawn(&matchmaker, BG_MATCHMAKER, &fa, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&fa);
+    matchmaker = online::spawnProgram(BG_MATCHMAKER, {"--nats", server.url()}, testDir("match") + "/matchmaker.log");
+    ASSERT_GT(matchmaker, 0);
     ann.dir = testDir("match/ann");
     bob.dir = testDir("match/bob");
   }
   void TearDown() override {
     ann.kill();
     bob.kill();
-    if (matchmaker > 0) {
-      ::kill(matchmaker, SIGTERM);
-      waitpid(matchmaker, nullptr, 0);
-    }
+    online::stopChild(matchmaker);
   }
   // Waits until the trace shows this many moves (false after the limit).
   static bool waitForMoves(const Game& g, size_t n, std::chrono::seconds limit) {

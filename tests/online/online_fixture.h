@@ -97,4 +97,12 @@ class OnlineFixture : public ::testing::Test {
 
 inline constexpr std::chrono::milliseconds kSoon{3000};
 
+// A game message from its first bytes, the rest zero.
+inline online::Payload msg(std::initializer_list<int> bytes) {
+  online::Payload p{};
+  int k = 0;
+  for (int b : bytes) p[k++] = static_cast<int8_t>(b);
+  return p;
+}
+
 }  // namespace testing_online

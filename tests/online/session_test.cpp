@@ -12,13 +12,6 @@ using namespace testing_online;
 using online::Payload;
 using std::chrono::milliseconds;
 
-Payload msg(std::initializer_list<int> bytes) {
-  Payload p{};
-  int k = 0;
-  for (int b : bytes) p[k++] = static_cast<int8_t>(b);
-  return p;
-}
-
 class Sessions : public OnlineFixture {
  protected:
   // Both signed in, both seeking, both matched.

@@ -1,4 +1,5 @@
 #include "platform/http.h"
+#include "platform/main_queue.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -236,6 +237,18 @@ TEST_F(HttpTest, ManyRequestsFromSeveralThreadsAnswerOnTheMainThread) {
     EXPECT_EQ(bodies[i], "echo " + std::to_string(i));
   }
   EXPECT_TRUE(onMain_);
+  EXPECT_EQ(bg::http::inFlight(), 0);
+}
+
+// A loop that waits for nothing in flight must not stop while an answer is
+// on its way to the main thread: it counts until its call-back runs.
+TEST_F(HttpTest, AnAnswerQueuedForTheMainThreadIsStillInFlight) {
+  int inFlightInCallBack = -1;
+  bg::http::get(server_.url("/hello"), [&](const Response&) { inFlightInCallBack = bg::http::inFlight(); });
+  ASSERT_TRUE(bg::waitForMainQueue(std::chrono::seconds(10)));
+  EXPECT_EQ(bg::http::inFlight(), 1);
+  bg::Director::instance().step();
+  EXPECT_EQ(inFlightInCallBack, 0);
   EXPECT_EQ(bg::http::inFlight(), 0);
 }
 

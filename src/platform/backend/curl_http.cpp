@@ -168,10 +168,12 @@ class Worker {
     }
   }
 
-  // Counted out before the post, so the call-back never sees itself in flight.
+  // Counted out on the main thread just before its call-back runs: a waiter
+  // that sees nothing in flight never misses an answer still on its way to the
+  // main queue, and the call-back never sees itself in flight.
   void deliver(Transfer&& t, std::shared_ptr<Response> response) {
-    --inFlight_;
-    postToMain([response, done = std::move(t.done)] {
+    postToMain([this, response, done = std::move(t.done)] {
+      --inFlight_;
       if (done) done(*response);
     });
   }
