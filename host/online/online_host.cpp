@@ -52,7 +52,10 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
     else
       setGooPlayMessage(m.data(), kGooMsgSize);
     // Called under the session's lock: the seek itself waits for the main thread.
-    if (seekAtOnce && m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true))
+    // Automation seeks as soon as it is signed in, and again when a wait timed out
+    // (a fast virtual clock gives up long before a second game has started).
+    const bool signedIn = m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true);
+    if (seekAtOnce && (signedIn || m[0] == GOO_CANCEL))
       bg::postToMain([this] {
         if (session_) session_->seek(ex_nPlayer1Win);
       });
