@@ -44,3 +44,22 @@ function(bg_test name)
 endfunction()
 
 add_custom_target(bg_threaded_tests)
+
+# BG_SHARED_ASSETS: a build folder whose drawn asset tree and sample CDN this one
+# reads through links (<build>/assets, <build>/cdn) instead of drawing its own;
+# the suite's sanitizer and fuzz trees read build/'s. Build bg_assets and
+# bg_cdn_sample there first.
+set(BG_SHARED_ASSETS "" CACHE PATH "Build folder whose asset tree and sample CDN this one links to")
+
+# bg_link_shared_tree(NAME): <build>/NAME becomes a link to BG_SHARED_ASSETS/NAME.
+function(bg_link_shared_tree name)
+  set(from ${BG_SHARED_ASSETS}/${name})
+  set(to ${CMAKE_BINARY_DIR}/${name})
+  if(NOT IS_DIRECTORY ${from})
+    message(FATAL_ERROR "${from} is not built: build bg_assets and bg_cdn_sample in ${BG_SHARED_ASSETS} first")
+  endif()
+  if(IS_DIRECTORY ${to} AND NOT IS_SYMLINK ${to})
+    file(REMOVE_RECURSE ${to})  # a tree this folder drew before
+  endif()
+  file(CREATE_LINK ${from} ${to} SYMBOLIC)
+endfunction()

@@ -111,12 +111,13 @@ void registerOnlineHandlers(const DesktopHost& host) {
 
 // The statistics and achievements, kept where a phone keeps its cloud data.
 void registerStatisticsHandlers(const DesktopHost& host) {
-  on("doPlayResult", "(II[B)V", [file = host.cloudDataFile](const HostArgs& a) {
+  on("doPlayResult", "(II[B)V", [file = host.cloudDataFile, tell = host.statisticsChanged](const HostArgs& a) {
     CloudData d;
     d.wins = a[0].i;
     d.losses = a[1].i;
     for (size_t k = 0; k < 6 && k < a[2].bytes.size(); ++k) d.achievements[k] = a[2].bytes[k];
     saveCloudData(file, d);  // a failed write keeps the last good file
+    if (tell) tell(d);
   });
 }
 

@@ -24,6 +24,8 @@ struct DesktopHost {
   // Online: the shared top ten (nothing when the service did not answer) and
   // whose row it is; unset, the leaderboard shows the player's own record.
   std::function<std::optional<std::vector<LeaderEntry>>()> sharedTopTen;
+  // Online: told every statistics change the game pushes, after it is kept here.
+  std::function<void(const CloudData&)> statisticsChanged;
   std::string playerName;
 };
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@
 #include "bridge/host_bridge.h"
 #include "bridge/language.h"
 #include "bridge/promotion_inbox.h"
-#include "cli/command_line.h"
+#include "cli/usage.h"
 #include "cloud_data.h"
 #include "consent_form.h"
 #include "desktop_app.h"
@@ -121,14 +123,37 @@ int main(int argc, char** argv) {
   MoreManager_NativeMoreSet("AOS_PACKAGE", "webp", country.c_str(), bg::kGamePackage, "", options.promoScreen,
                             options.promoSkipFirst ? 1 : 0);
   desktop.pages = options.pages;
+  online::OnlineHost onlineHost;
+  if (options.online) {
+    // The shared records take part once the session is up.
+    desktop.playerName = playerName(options);
+    desktop.sharedTopTen = [&onlineHost]() -> std::optional<std::vector<host::LeaderEntry>> {
+      auto top = onlineHost.topTen();
+      if (!top) return std::nullopt;
+      std::vector<host::LeaderEntry> rows;
+      for (const auto& r : *top) rows.push_back({r.name, r.wins});
+      return rows;
+    };
+    desktop.statisticsChanged = [&onlineHost](const host::CloudData& d) {
+      online::Statistics s{d.wins, d.losses, {}};
+      std::copy(d.achievements, d.achievements + 6, s.achievements.begin());
+      onlineHost.statisticsChanged(s);
+    };
+  }
   host::registerDesktopHandlers(desktop);
   host::restoreCloudData(desktop.cloudDataFile);
 
-  online::OnlineHost onlineHost;
   if (options.online) {
     online::HostConfig oc;
     oc.servers = online::splitUrls(options.nats);
     oc.name = playerName(options);
+    oc.credentials.credsFile = options.natsCreds;
+    if (!options.natsPasswordFile.empty()) {
+      oc.credentials.user = oc.name;
+      std::ifstream pw(options.natsPasswordFile);
+      if (!std::getline(pw, oc.credentials.password) || oc.credentials.password.empty())
+        return fail("online play: no password in " + options.natsPasswordFile);
+    }
     oc.country = ex_szPlayer1Flag;
     oc.seekAtOnce = !options.script.empty() || options.demoLevel > 0;
     oc.dataDir = std::filesystem::path(desktop.cloudDataFile).parent_path().string() + "/nats";

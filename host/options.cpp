@@ -148,6 +148,8 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option("--policy-web", o.policyWeb, "https base of the terms and privacy pages (also BG_POLICY_WEB; default none)")->check(endpoint(false))->group("Game");
   app.add_flag("--online", o.online, "sign in to online play (with --demo or --script: look for an opponent at once)")->group("Online");
   app.add_option("--nats", o.nats, "the online servers, URL[,URL...] (default nats://127.0.0.1:4222, started here if nothing answers)")->check(natsUrls())->group("Online");
+  app.add_option("--creds", o.natsCreds, "the signed user token (.creds file) the online service issued this player")->check(CLI::ExistingFile)->group("Online");
+  app.add_option("--password-file", o.natsPasswordFile, "the online user's password, the first line of this file (kept off the command line)")->check(CLI::ExistingFile)->group("Online");
   app.add_option("--name", o.name, "player name online: letters, digits, _ and -, up to 32 (default the login name)")->check(playerName())->group("Online");
   app.add_option_function<std::vector<std::string>>("--page", [&o](const std::vector<std::string>& v) { for (const std::string& p : v) o.pages[p.substr(0, p.find('='))] = p.substr(p.find('=') + 1); }, "NAME=URL: the https page a title button opens (share, facebook, youtube, info)")->check(CLI::Validator([](std::string& s) { return pageError(s); }, ""))->group("Game");
   app.add_option("--script", o.script, "run steps: wait N | tap X Y | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");

@@ -35,6 +35,8 @@ struct Options {
   bool online = false;    // sign in to online play
   std::string nats;       // the servers, "nats://a:4222,nats://b:4222"; "" = local, started if need be
   std::string name;       // player name online; "" = the login name
+  std::string natsCreds;  // the signed user token a deployment issued this player
+  std::string natsPasswordFile;  // or the password of the user --name, its first line
   int speed = 0;          // automation: the virtual clock this many times real time (0 = off)
   // --page NAME=URL: the https page the title's share, facebook, youtube and
   // info buttons open (none set: a toast says what the phone would open).

@@ -101,7 +101,7 @@ struct SimPlayer {
   Clock::time_point seekAt;
   bool matched = false;
   uint32_t nextSend = 0, nextExpected = 0;
-  long sent = 0, received = 0, disorder = 0, dropped = 0;
+  long sent = 0, received = 0, disorder = 0, dropped = 0, droppedPairing = 0;
   std::vector<double> roundTrips;
   double longestMs = 0;
   double pairingMs = -1;
@@ -153,6 +153,7 @@ class Run {
     signInAll();
     seekAll();
     waitUntil([&] { return matchedCount() == players_.size(); }, 60000);
+    inPlay_ = true;
     const auto playEnd = Clock::now() + std::chrono::seconds(config_.seconds);
     if (config_.killNode) {
       std::this_thread::sleep_until(Clock::now() + std::chrono::seconds(config_.seconds) / 2);
@@ -161,7 +162,13 @@ class Run {
     }
     std::this_thread::sleep_until(playEnd);
     playing_ = false;
-    std::this_thread::sleep_for(milliseconds(config_.thinkMaxMs + 3000));  // the last moves land
+    // The last moves land, resent if need be.
+    std::this_thread::sleep_for(milliseconds(config_.thinkMaxMs + 500));
+    waitUntil([&] {
+      RunResult probe;
+      collect(probe);
+      return probe.lost() == 0;
+    }, 15000);
     for (int i = 0; i < NatsCluster::kNodes; ++i)
       if (cluster_.node(i).running()) nodeUse[i] = processUse(cluster_.node(i).pid());
     r.nodes = nodeUse;
@@ -245,7 +252,10 @@ class Run {
         if (m[1] == 1) ++signedIn_;
         return;
       case GOO_MATCH:
+        // Counts are per match: one that ended early gives way to the next.
         p.matched = true;
+        p.nextSend = p.nextExpected = 0;
+        p.sent = p.received = 0;
         p.pairingMs = std::chrono::duration<double, std::milli>(Clock::now() - p.seekAt).count();
         if (m[1] == 0x40) sched_.at(Clock::now(), [this, &p] { sendMove(p, 0, 0); });
         return;
@@ -264,7 +274,7 @@ class Run {
       case GOO_NETFAIL:
       case GOO_ERROR:
         if (playing_) {
-          ++p.dropped;
+          ++(inPlay_ ? p.dropped : p.droppedPairing);
           // A real player would ask for another game.
           seekAt(p, Clock::now() + milliseconds(500));
           std::fprintf(stderr, "%s: match ended by %c at %.1f s\n", p.session->address().str().c_str(), m[0],
@@ -311,6 +321,7 @@ class Run {
       if (p->pairingMs >= 0) r.pairingMs.push_back(p->pairingMs);
       r.roundTripMs.insert(r.roundTripMs.end(), p->roundTrips.begin(), p->roundTrips.end());
       r.droppedMatches += p->dropped;
+      r.droppedWhilePairing += p->droppedPairing;
       if (!inPlay) continue;
       std::lock_guard<std::mutex> peerLock(peer->second->m);
       r.movesSent += peer->second->sent;
@@ -327,6 +338,7 @@ class Run {
   std::vector<std::unique_ptr<SimPlayer>> players_;
   std::atomic<int> signedIn_{0};
   std::atomic<bool> playing_{true};
+  std::atomic<bool> inPlay_{false};  // every player has been matched once
   Scheduler sched_{8};  // last: its threads stop before the players go
 };
 

@@ -30,7 +30,8 @@ struct RunResult {
   long movesSent = 0;
   long movesReceived = 0;
   long outOfOrder = 0;          // repeated or out of turn: none may be
-  long droppedMatches = 0;      // sides whose match ended before the run did
+  long droppedMatches = 0;      // sides whose match ended during play
+  long droppedWhilePairing = 0; // sides matched to a peer that never heard of it
   long lost() const { return movesSent - movesReceived; }
   double longestWaitMs = 0;     // the longest one move took to arrive
   double wallSeconds = 0;       // from the cluster's start to the last figure

@@ -31,10 +31,10 @@ void report(const char* pace, const load::RunConfig& c, const load::RunResult& r
   for (auto& u : r.matchmakers) mmCpu += u.cpuSeconds, mmRss = std::max(mmRss, u.peakRssKb);
   std::printf(
       "%-5s %5d matches %4d/%4d paired  pairing p50 %7.1f p99 %7.1f ms  round trip p50 %6.2f p99 %7.2f ms  "
-      "moves %8ld lost %ld disorder %ld dropped %ld  longest %6.0f ms  servers cpu %6.1f s (%.0f%% of a core) rss max %5ld MB  "
+      "moves %8ld lost %ld disorder %ld dropped %ld (pairing %ld)  longest %6.0f ms  servers cpu %6.1f s (%.0f%% of a core) rss max %5ld MB  "
       "matchmakers cpu %5.1f s rss %4ld MB\n",
       pace, c.matches, r.matched, c.matches * 2, percentile(r.pairingMs, 0.5), percentile(r.pairingMs, 0.99),
-      percentile(r.roundTripMs, 0.5), percentile(r.roundTripMs, 0.99), r.movesSent, r.lost(), r.outOfOrder, r.droppedMatches,
+      percentile(r.roundTripMs, 0.5), percentile(r.roundTripMs, 0.99), r.movesSent, r.lost(), r.outOfOrder, r.droppedMatches, r.droppedWhilePairing,
       r.longestWaitMs, nodeCpu, 100.0 * nodeCpu / std::max(1.0, r.wallSeconds), nodeRss / 1024, mmCpu, mmRss / 1024);
   std::fflush(stdout);
 }

@@ -34,6 +34,7 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
   SessionConfig sc;
   sc.name = config.name;
   sc.country = config.country;
+  sc.credentials = config.credentials;
   if (config.servers.empty()) {
     const std::string url = "nats://127.0.0.1:" + std::to_string(kDefaultPort);
     sc.servers = {url};
@@ -45,13 +46,15 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
     sc.servers = config.servers;
   }
   auto sought = std::make_shared<std::atomic<bool>>(false);
+  auto restored = std::make_shared<std::atomic<bool>>(false);
   const bool seekAtOnce = config.seekAtOnce;
-  session_ = std::make_unique<Session>(sc, [this, sought, seekAtOnce](const Payload& m, std::optional<int> wins) {
+  session_ = std::make_unique<Session>(sc, [this, sought, restored, seekAtOnce](const Payload& m, std::optional<int> wins) {
     if (wins)
       setGooPlayOppScore(m.data(), kGooMsgSize, *wins, 0);
     else
       setGooPlayMessage(m.data(), kGooMsgSize);
-    // Called under the session's lock: the seek itself waits for the main thread.
+    // Called under the session's lock: what follows waits for the main thread.
+    if (m[0] == GOO_SIGNIN && m[1] == 1 && !restored->exchange(true)) bg::postToMain([this] { restoreStatistics(); });
     // Automation seeks as soon as it is signed in, and again when a wait timed out
     // (a fast virtual clock gives up long before a second game has started).
     const bool signedIn = m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true);
@@ -61,6 +64,7 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
       });
   });
   registerCalls();
+  last_ = Statistics{ex_nPlayer1Win, ex_nPlayer1Lose, {}};  // as restored from the cloud data
   if (!session_->signIn(error)) return false;
   return true;
 }
@@ -106,6 +110,35 @@ void OnlineHost::registerCalls() {
   on("doPlayRetry", "()V", [s](const HostArgs&) { s->giveUp(); });
   on("doMultiPlayStart", "()V", [s](const HostArgs&) { s->askNewGame(); });
   on("doMultiPlayEnd", "()V", [s](const HostArgs&) { s->leave(); });
+}
+
+// On the main thread, once signed in: the service's copy wins when it has seen
+// more games than this machine, as when the player comes from another one.
+void OnlineHost::restoreStatistics() {
+  if (!session_) return;
+  auto s = session_->loadStatistics(1500);
+  if (!s || s->wins + s->losses <= ex_nPlayer1Win + ex_nPlayer1Lose) return;
+  setGooPlayCloudData(s->wins, s->losses, s->achievements.data(), 6);
+  last_ = *s;
+}
+
+// On the main thread, from the game's doPlayResult.
+void OnlineHost::statisticsChanged(const Statistics& s) {
+  if (!session_) return;
+  session_->saveStatistics(s);
+  const std::string match = session_->matchId();
+  if (match != lastMatch_) {
+    lastMatch_ = match;
+    game_ = 0;
+  }
+  const bool won = last_ && s.wins > last_->wins, lost = last_ && s.losses > last_->losses;
+  last_ = s;
+  // A departure or a give-up counts here too, but only a game both sides report is counted.
+  if (!match.empty() && won != lost) session_->reportResult(++game_, won);
+}
+
+std::optional<std::vector<LeaderRow>> OnlineHost::topTen() {
+  return session_ ? session_->topTen(1500) : std::nullopt;
 }
 
 }  // namespace online

@@ -16,6 +16,7 @@ inline constexpr int kDefaultPort = 4222;
 struct HostConfig {
   std::vector<std::string> servers;  // empty: nats://127.0.0.1:4222, started here if nothing answers
   std::string name;                  // a valid token
+  Credentials credentials;           // none: a server without users
   std::string country;
   bool seekAtOnce = false;           // automation: look for an opponent as soon as signed in
   std::string dataDir;               // for a server started here
@@ -30,13 +31,21 @@ class OnlineHost {
   bool start(const HostConfig& config, std::string& error);
   void stop();
   Session* session() { return session_.get(); }
+  // The game pushed its statistics: kept by the service, and a change of wins
+  // or losses during a match reported as that game's result.
+  void statisticsChanged(const Statistics& s);
+  std::optional<std::vector<LeaderRow>> topTen();
 
  private:
   void registerCalls();
+  void restoreStatistics();
 
   HostConfig config_;
   LocalBroker broker_;
   std::unique_ptr<Session> session_;
+  std::optional<Statistics> last_;
+  std::string lastMatch_;
+  int game_ = 0;
 };
 
 }  // namespace online

@@ -133,21 +133,22 @@ void RecordsKeeper::onResult(const std::string& name, const online::Result& r) {
 
 void RecordsKeeper::count(const std::string& winner, const std::string& loser) {
   addTo(loser, false);
-  if (!addTo(winner, true)) return;
-  std::string v;
-  readKey(kv_, "w." + winner, v);
-  const online::LeaderRow row{winner, winsLosses(v).first};
+  const int wins = addTo(winner, true);
+  if (wins < 0) return;
   change(kv_, "top", [&](const std::string& old) {
     auto top = online::decodeTop(old);
-    return online::encodeTop(online::withRow(top ? *top : std::vector<online::LeaderRow>{}, row));
+    return online::encodeTop(online::withRow(top ? *top : std::vector<online::LeaderRow>{}, {winner, wins}));
   });
 }
 
-bool RecordsKeeper::addTo(const std::string& name, bool won) {
-  return change(kv_, "w." + name, [&](const std::string& old) {
+int RecordsKeeper::addTo(const std::string& name, bool won) {
+  int wins = -1;
+  const bool ok = change(kv_, "w." + name, [&](const std::string& old) {
     auto [w, l] = winsLosses(old);
-    return std::to_string(w + (won ? 1 : 0)) + " " + std::to_string(l + (won ? 0 : 1));
+    wins = w + (won ? 1 : 0);
+    return std::to_string(wins) + " " + std::to_string(l + (won ? 0 : 1));
   });
+  return ok ? wins : -1;
 }
 
 }  // namespace records

@@ -41,7 +41,7 @@ class RecordsKeeper {
   void onMessage(const online::Message& m);
   void onResult(const std::string& name, const online::Result& r);
   void count(const std::string& winner, const std::string& loser);
-  bool addTo(const std::string& name, bool won);  // false when the store kept refusing
+  int addTo(const std::string& name, bool won);  // the wins now; -1 when the store kept refusing
   std::string topText();
 
   online::NatsClient client_;

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace bg::cli {
+#include "cli/usage.h"
 
-constexpr int kUsageStatus = 2;
+namespace bg::cli {
 
 enum class Parsed { Ok, Help, Error };
 
@@ -35,8 +35,5 @@ CLI::Validator OneOf(std::vector<std::string> words);
 
 // For ->check(): the value is not empty.
 CLI::Validator NonEmpty();
-
-// Bytes that are not printable ASCII become \xNN, so a message stays one line.
-std::string printable(std::string_view text);
 
 }  // namespace bg::cli

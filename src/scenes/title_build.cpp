@@ -19,14 +19,14 @@ using scene_parts::sprite;
 
 namespace {
 
-struct Placed {
+struct TitleItem {
   const char* file;
   int tag;
   float dx, dy;
 };
 
 // Relative to the screen centre.
-constexpr Placed kMainItems[] = {
+constexpr TitleItem kMainItems[] = {
     {"title/menu_single.png", 0, -260, 6},   {"title/menu_two.png", 1, 260, 6},
     {"title/menu_achieve.png", 2, -260, -120}, {"title/menu_leader.png", 3, 260, -120},
     {"title/menu_more.png", 4, 0, -120},     {"title/back.png", 5, -363, 118},
@@ -95,7 +95,7 @@ void TitleLayer::buildBackground() {
 void TitleLayer::buildMainMenu() {
   const MenuCallback cb = bindMenu(this, &TitleLayer::cb_mainmenu_touched);
   std::vector<MenuItem*> items;
-  for (const Placed& p : kMainItems) {
+  for (const TitleItem& p : kMainItems) {
     MenuItem* it = item(p.file, p.tag, cb);
     it->setPosition(centre(p.dx, p.dy));
     items.push_back(it);
@@ -110,14 +110,14 @@ void TitleLayer::buildBottomMenu() {
   const float y = m_visibleOrigin.y + kBottomItemY;
   // Visits alternate between the video channel (odd) and the social page (even).
   const bool video = ex_nYoutube % 2 != 0;
-  const Placed places[] = {
+  const TitleItem places[] = {
       {"title/bottommore.webp", 0, -340, 0},
       {"title/bottom_share.png", 1, 150, 0},
       {video ? "title/bottomyoutube.webp" : "title/bottom_face.png", video ? 3 : 2, 250, 0},
       {"title/bottom_control.png", 4, 350, 0},
   };
   std::vector<MenuItem*> items;
-  for (const Placed& p : places) {
+  for (const TitleItem& p : places) {
     MenuItem* it = item(p.file, p.tag, cb);
     it->setPosition(centre(p.dx, 0).x, y);
     items.push_back(it);

@@ -13,13 +13,13 @@
 
 namespace {
 
-TurnList g_turns;
+TurnList g_mirrorTurns;
 
 std::vector<std::vector<int8_t>> final_boards() {
-  list_turns(g_turns);
+  list_turns(g_mirrorTurns);
   std::vector<std::vector<int8_t>> boards;
-  for (int t = 0; t < g_turns.count; ++t)
-    boards.emplace_back(g_turns.turns[t].board, g_turns.turns[t].board + kBoardCells);
+  for (int t = 0; t < g_mirrorTurns.count; ++t)
+    boards.emplace_back(g_mirrorTurns.turns[t].board, g_mirrorTurns.turns[t].board + kBoardCells);
   std::sort(boards.begin(), boards.end());
   return boards;
 }

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "backgammon-cli/cli_options.h"
+#include "backgammon-cli/cli_fail.h"
+#include "cli/usage.h"
 
 void cli_fail(const std::string& message) {
   std::fprintf(stderr, "backgammon-cli: %s\n", bg::cli::printable(message).c_str());

@@ -10,10 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "backgammon-cli/cli_fail.h"
 #include "cli/command_line.h"
-
-// Prints "backgammon-cli: MESSAGE" on stderr and exits with bg::cli::kUsageStatus.
-[[noreturn]] void cli_fail(const std::string& message);
 
 // Whole-string integer, decimal or 0x-hex, within [min, max]; fails naming `what`.
 int parse_int(const std::string& text, const std::string& what, int min, int max);
