@@ -4,13 +4,33 @@
 
 #include "bridge/endpoints.h"
 #include "cdn_server.h"
+#include "cli/command_line.h"
+#include "platform/files.h"
 
 namespace host {
+namespace {
+
+// Certificates curl cannot use would fail every https fetch without a word: say so at start.
+bool caFileProblem(const std::string& path, std::string& error) {
+  constexpr size_t kMaxPemBytes = 4 << 20;
+  std::string text, why;
+  if (!bg::files::readFile(path, text, kMaxPemBytes, why))
+    error = "--ca-file: cannot read " + path + ": " + why;
+  else if (text.find("-----BEGIN CERTIFICATE-----") == std::string::npos)
+    error = "--ca-file: " + path + " holds no PEM certificate";
+  else
+    return false;
+  error = bg::cli::printable(error);
+  return true;
+}
+
+}  // namespace
 
 Endpoints::Endpoints() = default;
 Endpoints::~Endpoints() = default;
 
 bool setUpEndpoints(const Options& options, Endpoints& out, std::string& error) {
+  if (!options.caFile.empty() && caFileProblem(options.caFile, error)) return false;
   std::string cdn = options.cdn;
   if (cdn == "local") {
     bg::test::CdnServerOptions serve;

@@ -55,7 +55,10 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
       setGooPlayMessage(m.data(), kGooMsgSize);
     // Called under the session's lock: what follows waits for the main thread.
     if (m[0] == GOO_SIGNIN && m[1] == 1 && !restored->exchange(true)) bg::postToMain([this] { restoreStatistics(); });
-    if (seekAtOnce && m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true))
+    // Automation seeks as soon as it is signed in, and again when a wait timed out
+    // (a fast virtual clock gives up long before a second game has started).
+    const bool signedIn = m[0] == GOO_SIGNIN && m[1] == 1 && !sought->exchange(true);
+    if (seekAtOnce && (signedIn || m[0] == GOO_CANCEL))
       bg::postToMain([this] {
         if (session_) session_->seek(ex_nPlayer1Win);
       });

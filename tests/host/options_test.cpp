@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -249,6 +252,31 @@ TEST(HostOptions, LocalCdnServesFromThisProcessWhileTheGameRuns) {
   ASSERT_TRUE(host::setUpEndpoints(o, none, error));
   EXPECT_EQ(bg::endpoints::cdnUrl("/policy_ver_check/policy.json"), "");
   EXPECT_FALSE(none.localCdn);
+}
+
+// A certificate file that cannot serve is refused at start, not at every https fetch.
+TEST(HostOptions, CertificateFileMustHoldACertificate) {
+  const std::string dir = std::filesystem::temp_directory_path().string() + "/bg-ca-file-test";
+  std::filesystem::create_directories(dir + "/folder.pem");
+  std::ofstream(dir + "/empty.pem");
+  std::ofstream(dir + "/key.pem") << "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n";
+  std::ofstream(dir + "/ca.pem") << "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n";
+  const struct {
+    const char* file;
+    bool ok;
+  } cases[] = {{"missing.pem", false}, {"folder.pem", false}, {"empty.pem", false}, {"key.pem", false}, {"ca.pem", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    host::Options o;
+    o.caFile = dir + "/" + c.file;
+    host::Endpoints endpoints;
+    std::string error;
+    EXPECT_EQ(host::setUpEndpoints(o, endpoints, error), c.ok) << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(o.caFile), std::string::npos) << error;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(HostScript, StepsAndComments) {

@@ -150,6 +150,8 @@ TEST_F(MatchProcesses, AWholeMatchThroughABrokerRestartAgreesMoveForMoveAndCount
 
 TEST_F(MatchProcesses, AKilledPeerIsGoneAfterAboutFiveSecondsAndTheGameInPlayCountsAWin) {
   ann.start("ann", server.url(), 21);
+  // Started later than ann's wait lasts on a fast clock: ann seeks again.
+  std::this_thread::sleep_for(2500ms);
   bob.start("bob", server.url(), 22);
   ASSERT_TRUE(waitForMoves(ann, 6, 60s)) << readAll(ann.dir + "/stderr.txt");
   bob.kill();
