@@ -59,6 +59,24 @@ NatsClient::NatsClient() = default;
 NatsClient::~NatsClient() { close(); }
 
 bool NatsClient::connect(const ClientConfig& config, ClientEvents events, std::string& error) {
+  if (config.retryFirstConnect) {
+    // A user the servers refuse is refused for good: say so now rather than
+    // retry in the background forever. Nobody answering is retried as usual.
+    ClientConfig once = config;
+    once.retryFirstConnect = false;
+    if (open(once, events, error)) return true;
+    if (lastStatus_ == NATS_CONNECTION_AUTH_FAILED || lastStatus_ == NATS_NOT_PERMITTED) {
+      const Credentials& who = config.credentials;
+      error = "the servers refused " +
+              (who.empty() ? std::string("a client without a user") : "the user " + (who.user.empty() ? who.credsFile : who.user));
+      return false;
+    }
+    error.clear();
+  }
+  return open(config, std::move(events), error);
+}
+
+bool NatsClient::open(const ClientConfig& config, ClientEvents events, std::string& error) {
   close();
   events_ = std::move(events);
   closed_ = false;
@@ -96,6 +114,7 @@ bool NatsClient::connect(const ClientConfig& config, ClientEvents events, std::s
   }
   if (s == NATS_NOT_YET_CONNECTED) return true;
   error = natsStatus_GetText(s);
+  lastStatus_ = s;
   natsConnection_Destroy(conn_);
   conn_ = nullptr;
   natsOptions_Destroy(opts_);

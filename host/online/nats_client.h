@@ -80,6 +80,7 @@ class NatsClient {
  private:
   struct Subscription;
   friend struct ClientHooks;
+  bool open(const ClientConfig& config, ClientEvents events, std::string& error);
 
   __natsConnection* conn_ = nullptr;
   __natsOptions* opts_ = nullptr;
@@ -88,6 +89,7 @@ class NatsClient {
   std::mutex closedLock_;
   std::condition_variable closedCond_;
   bool closed_ = false;
+  int lastStatus_ = 0;  // of the last failed connect
 };
 
 // One connect attempt without retries: does a server answer at this URL?

@@ -130,17 +130,25 @@ TEST_F(ClusterFixture, AWrongPasswordOrAnUnknownUserIsTurnedAway) {
   } cases[] = {
       {"Eve with Ann's name", {"ann", cluster.credentials("eve").password, ""}},
       {"nobody at all", {}},
-      {"a user the cluster does not know", {"zed", "zed", ""}},
+      {"a user the cluster does not know", {"zed", "secret-of-zed", ""}},
   };
-  for (const auto& c : cases) {
-    online::NatsClient client;
-    online::ClientConfig cc;
-    cc.servers = cluster.urls();
-    cc.credentials = c.who;
-    cc.retryFirstConnect = false;
-    std::string error;
-    EXPECT_FALSE(client.connect(cc, {}, error)) << c.what;
-  }
+  for (const auto& c : cases)
+    for (bool retry : {false, true}) {
+      online::NatsClient client;
+      online::ClientConfig cc;
+      cc.servers = cluster.urls();
+      cc.credentials = c.who;
+      // Even a client that keeps trying while nobody answers hears a refusal at once.
+      cc.retryFirstConnect = retry;
+      std::string error;
+      EXPECT_FALSE(client.connect(cc, {}, error)) << c.what << " " << retry;
+      if (retry) {
+        EXPECT_NE(error.find("refused"), std::string::npos) << error;
+      }
+      if (!c.who.password.empty()) {
+        EXPECT_EQ(error.find(c.who.password), std::string::npos) << error;
+      }
+    }
 }
 
 TEST(PlayerNames, TheServiceNamesAreKeptFromPlayers) {
