@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
     online::HostConfig oc;
     oc.servers = online::splitUrls(options.nats);
     oc.name = playerName(options);
+    // The port of the server started here when nothing answers (as scripts/online-server's).
+    if (const char* port = std::getenv("BG_ONLINE_PORT")) {
+      const std::string p = port;
+      const bool digits = !p.empty() && p.size() <= 5 && std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!digits || std::stoi(p) < 1 || std::stoi(p) > 65535) return fail("BG_ONLINE_PORT is not a port: " + p);
+      oc.localPort = std::stoi(p);
+    }
     oc.credentials.credsFile = options.natsCreds;
     if (!options.natsPasswordFile.empty()) {
       oc.credentials.user = oc.name;

@@ -1,8 +1,6 @@
 #include "local_broker.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,29 +8,20 @@
 #include <filesystem>
 #include <thread>
 
+#include "child_process.h"
 #include "nats_client.h"
-
-extern char** environ;
 
 namespace online {
 
 pid_t spawnProgram(const std::string& path, const std::vector<std::string>& args, const std::string& logFile) {
-  std::vector<std::string> all = {path};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  posix_spawn_file_actions_adddup2(&fa, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = -1;
-  const bool searchPath = path.find('/') == std::string::npos;
-  int rc = searchPath ? posix_spawnp(&pid, path.c_str(), &fa, nullptr, argv.data(), environ)
-                      : posix_spawn(&pid, path.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  return rc == 0 ? pid : -1;
+  ChildSpec spec;
+  spec.argv = {path};
+  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+  spec.out = logFile;
+  spec.errToOut = true;
+  spec.append = true;
+  spec.dieWithParent = true;
+  return startChild(spec);
 }
 
 void stopChild(pid_t pid) {
@@ -54,9 +43,10 @@ bool LocalBroker::start(int port, const std::string& dataDir, const std::string&
     return false;
   }
   const std::string url = "nats://127.0.0.1:" + std::to_string(port);
-  server_ = spawnProgram("nats-server",
-                         {"-a", "127.0.0.1", "-p", std::to_string(port), "-js", "-sd", dataDir + "/jetstream"},
-                         dataDir + "/nats-server.log");
+  const std::vector<std::string> args = {"-a", "127.0.0.1", "-p", std::to_string(port), "-js", "-sd", dataDir + "/jetstream"};
+  server_ = spawnProgram("nats-server", args, dataDir + "/nats-server.log");
+  // Debian installs it in /usr/sbin, which a player's PATH often leaves out.
+  if (server_ <= 0) server_ = spawnProgram("/usr/sbin/nats-server", args, dataDir + "/nats-server.log");
   if (server_ <= 0) {
     error = "cannot start nats-server (is it installed?)";
     return false;

@@ -1,6 +1,6 @@
 // A broker for one machine: when nothing answers on the default port, the game
 // starts nats-server and the matchmaker itself, as its own children, and stops
-// them (by pid) when it ends.
+// them (by pid) when it ends; killed outright, it takes them with it.
 #pragma once
 #include <sys/types.h>
 
@@ -22,7 +22,7 @@ class LocalBroker {
   pid_t matchmaker_ = -1;
 };
 
-// Spawns a program with its output going to logFile; -1 when it cannot start.
+// Starts a program that dies with us, its output going to logFile; -1 when it cannot start.
 pid_t spawnProgram(const std::string& path, const std::vector<std::string>& args, const std::string& logFile);
 // SIGTERM, a short wait, then SIGKILL; always reaps.
 void stopChild(pid_t pid);

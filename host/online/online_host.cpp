@@ -36,10 +36,10 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
   sc.country = config.country;
   sc.credentials = config.credentials;
   if (config.servers.empty()) {
-    const std::string url = "nats://127.0.0.1:" + std::to_string(kDefaultPort);
+    const std::string url = "nats://127.0.0.1:" + std::to_string(config.localPort);
     sc.servers = {url};
     if (!brokerAnswers(url, 500)) {
-      if (!broker_.start(kDefaultPort, config.dataDir, config.matchmakerPath, error)) return false;
+      if (!broker_.start(config.localPort, config.dataDir, config.matchmakerPath, error)) return false;
       if (config.say) config.say("No server answered on " + url + ": started nats-server and the matchmaker there.");
     }
   } else {
@@ -66,6 +66,13 @@ bool OnlineHost::start(const HostConfig& config, std::string& error) {
   registerCalls();
   last_ = Statistics{ex_nPlayer1Win, ex_nPlayer1Lose, {}};  // as restored from the cloud data
   if (!session_->signIn(error)) return false;
+  // A first connect that found nobody goes on in the background: say so, or
+  // the player waits for a sign-in that may never come.
+  if (session_->state() == SessionState::Offline && config.say) {
+    std::string urls;
+    for (const auto& u : sc.servers) urls += (urls.empty() ? "" : ", ") + u;
+    config.say("No online server answers at " + urls + ": still trying.");
+  }
   return true;
 }
 

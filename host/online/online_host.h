@@ -14,7 +14,8 @@ namespace online {
 inline constexpr int kDefaultPort = 4222;
 
 struct HostConfig {
-  std::vector<std::string> servers;  // empty: nats://127.0.0.1:4222, started here if nothing answers
+  std::vector<std::string> servers;  // empty: nats://127.0.0.1:localPort, started here if nothing answers
+  int localPort = kDefaultPort;
   std::string name;                  // a valid token
   Credentials credentials;           // none: a server without users
   std::string country;

@@ -1,6 +1,7 @@
 // bg-matchmaker: pairs seekers for online play and keeps the shared records. Run any number of instances
 // against the same NATS servers (JetStream on).
-#include <csignal>
+#include <pthread.h>
+#include <signal.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,8 +13,6 @@
 #include "records_keeper.h"
 
 namespace {
-volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
 
 bool readFirstLine(const std::string& path, std::string& out) {
   std::ifstream f(path);
@@ -64,8 +63,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
+  // Blocked before the client's threads start, so that they inherit the mask and
+  // the signal waits for sigwait below instead of landing on one of them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   matchmaker::Matchmaker mm;
   std::string error;
   if (!mm.start(config, error)) {
@@ -79,7 +83,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr, "bg-matchmaker: pairing on %s\n", online::seekFilter().c_str());
-  while (!g_stop) pause();
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
   keeper.stop();
   mm.stop();
   return 0;

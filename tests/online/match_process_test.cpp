@@ -1,9 +1,7 @@
 // Two desktop games as two processes find each other through the matchmaker
 // and play a whole match over a real nats-server, as two players' windows do.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,73 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "game_process.h"
 #include "nats_server.h"
 #include "online/local_broker.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace testing_online;
 using namespace std::chrono_literals;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// One desktop game, headless, with its own writable folder.
-struct Game {
-  std::string dir;
-  pid_t pid = -1;
-
-  void start(const std::string& name, const std::string& url, int seed) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + dir + "/data",
-                                    "HOME=" + dir, "LANG=en_GB.UTF-8", "PATH=/usr/bin:/bin"};
-    std::vector<std::string> args = {BG_HOST_BINARY, "--online", "--nats", url,  "--name", name,
-                                     "--demo",       "4",        "--speed", "20", "--seed", std::to_string(seed),
-                                     "--trace",      dir + "/trace.txt"};
-    std::vector<char*> envp, argv;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, (dir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_EQ(posix_spawn(&pid, BG_HOST_BINARY, &fa, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&fa);
-  }
-  // The exit code, or -1 if it did not end in time (it is killed then).
-  int wait(std::chrono::seconds limit) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(50ms);
-    }
-    kill();
-    return -1;
-  }
-  void kill() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-  }
-  ~Game() { kill(); }
-  std::string trace() const { return readAll(dir + "/trace.txt"); }
-  std::string cloud() const { return readAll(dir + "/data/backgammon/cloud_data.txt"); }
-  bool traceHas(const std::string& part) const { return trace().find(part) != std::string::npos; }
-};
 
 // Every checker move of the match as seen from this side's board: (from, to);
 // the peer's board is mirrored (cell c is 25 - c there).

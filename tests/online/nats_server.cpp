@@ -1,10 +1,8 @@
 #include "nats_server.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "online/child_process.h"
 
 namespace testing_online {
 namespace {
@@ -69,21 +67,12 @@ void NatsServer::useConfig(const std::string& file, std::vector<std::string> env
 
 pid_t spawnProgram(const std::vector<std::string>& args, const std::string& log,
                    const std::vector<std::string>& env) {
-  std::vector<std::string> a = args, e = env;
-  std::vector<char*> argv, envp;
-  for (auto& x : a) argv.push_back(x.data());
-  argv.push_back(nullptr);
-  for (char** p = environ; *p; ++p) envp.push_back(*p);
-  for (auto& x : e) envp.push_back(x.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  pid_t pid = -1;
-  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&fa);
-  return rc == 0 ? pid : -1;
+  online::ChildSpec spec;
+  spec.argv = args;
+  spec.addEnv = env;
+  spec.err = log;
+  spec.append = true;
+  return online::startChild(spec);
 }
 
 void killProgram(pid_t pid) {
