@@ -81,6 +81,12 @@ void Link::resendAll(int64_t now, std::vector<std::vector<uint8_t>>& out) {
   }
 }
 
+std::vector<uint8_t> Link::hello(int64_t now) {
+  Frame f;
+  f.kind = FrameKind::Heartbeat;
+  return stamp(f, now);
+}
+
 std::vector<uint8_t> Link::bye() {
   Frame f;
   f.kind = FrameKind::Bye;

@@ -33,6 +33,8 @@ class Link {
   // After a reconnect: everything unacknowledged at once, with fresh back-off.
   void resendAll(int64_t now, std::vector<std::vector<uint8_t>>& out);
   std::vector<uint8_t> bye();
+  // A heartbeat now: tells a new peer we are really in this match.
+  std::vector<uint8_t> hello(int64_t now);
 
   // Silence time counts only while `connected` says the broker could carry frames.
   void pauseSilence(int64_t now) { lastHeard_ = now; }

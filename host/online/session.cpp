@@ -70,12 +70,12 @@ SessionState Session::state() const {
 
 std::string Session::matchId() const {
   std::lock_guard<std::mutex> lock(lock_);
-  return match_ ? match_->proposal.matchId : "";
+  return match_ && match_->confirmed ? match_->proposal.matchId : "";
 }
 
 Address Session::peer() const {
   std::lock_guard<std::mutex> lock(lock_);
-  return match_ ? match_->proposal.peer : Address{};
+  return match_ && match_->confirmed ? match_->proposal.peer : Address{};
 }
 
 void Session::deliver(int8_t kind) { deliver_(message(kind), std::nullopt); }
@@ -172,6 +172,7 @@ void Session::seek(int myWins) {
 void Session::cancelSeek() {
   std::lock_guard<std::mutex> lock(lock_);
   if (state_ != SessionState::Seeking) return;
+  if (match_) dropProposal();
   state_ = SessionState::SignedIn;
   deliver(GOO_CANCEL);
 }
@@ -183,7 +184,7 @@ void Session::loop() {
     if (stop_) break;
     const int64_t t = now();
     tick(t);
-    if (state_ == SessionState::Seeking && t >= nextSeek_ && connected_) {
+    if (state_ == SessionState::Seeking && !match_ && t >= nextSeek_ && connected_) {
       nextSeek_ = t + config_.reseekMs;
       lock.unlock();
       seekOnce();
@@ -196,11 +197,16 @@ void Session::loop() {
 void Session::tick(int64_t t) {
   const bool brokerGone = disconnectedSince_ >= 0 && t - disconnectedSince_ >= config_.brokerLostMs;
   if (state_ == SessionState::Seeking && brokerGone) {
+    match_.reset();
     state_ = SessionState::SignedIn;
     deliver(GOO_NETFAIL);
     return;
   }
   if (!match_) return;
+  if (!match_->confirmed) {
+    if (t - match_->proposed >= config_.confirmMs) dropProposal();
+    return;
+  }
   Link& link = match_->link;
   if (!connected_) {
     link.pauseSilence(t);  // the broker, not the peer, is missing
@@ -230,13 +236,13 @@ void Session::seekOnce() {
   auto p = decodeProposal(answer);
   if (!p) return;  // "wait", or nothing we understand: seek again later
   std::lock_guard<std::mutex> lock(lock_);
-  if (state_ != SessionState::Seeking || p->peer == me_) {
+  if (state_ != SessionState::Seeking || match_ || p->peer == me_) {
     // Matched meanwhile: tell the would-be peer at once instead of leaving it to time out.
     const auto bye = Link(config_.timing, now()).bye();
     client_.publish(gameSubject(p->peer, me_, p->matchId), bye.data(), bye.size());
     return;
   }
-  startMatch(*p);
+  propose(*p, true);
 }
 
 void Session::onInbox(const Message& m) {
@@ -249,7 +255,14 @@ void Session::onInbox(const Message& m) {
   std::lock_guard<std::mutex> lock(lock_);
   if (!match_ || s->from != match_->proposal.peer || s->tail != match_->proposal.matchId) return;
   std::vector<Payload> got;
-  match_->link.receive(reinterpret_cast<const uint8_t*>(m.data.data()), m.data.size(), now(), got);
+  if (!match_->link.receive(reinterpret_cast<const uint8_t*>(m.data.data()), m.data.size(), now(), got)) return;
+  if (!match_->confirmed) {
+    if (match_->link.peerSaidBye()) {
+      dropProposal();
+      return;
+    }
+    confirmMatch();
+  }
   for (const Payload& p : got) {
     if (!match_ || match_->leaving) break;
     passOn(p);
@@ -259,15 +272,38 @@ void Session::onInbox(const Message& m) {
 void Session::onProposal(const InboxSubject& s, const Message& m) {
   auto p = decodeProposal(m.data);
   std::lock_guard<std::mutex> lock(lock_);
-  const bool take = p && state_ == SessionState::Seeking && p->peer == s.from && !(p->peer == me_);
+  const bool take = p && state_ == SessionState::Seeking && !match_ && p->peer == s.from && !(p->peer == me_);
   if (!m.reply.empty()) client_.publish(m.reply, take ? kAccept : kDecline);
-  if (take) startMatch(*p);
+  if (take) propose(*p, false);
+}
+
+// Under lock_: held until the peer is heard. The seeker speaks first, since
+// its proposal came as the answer to its own seek.
+void Session::propose(const Proposal& p, bool sayHello) {
+  const int64_t t = now();
+  match_.emplace(Match{p, Link(config_.timing, t)});
+  match_->proposed = t;
+  if (sayHello) {
+    match_->helloSent = true;
+    publishFrames({match_->link.hello(t)});
+  }
+}
+
+// Under lock_: the proposal was never kept by the other side; seek again at once.
+void Session::dropProposal() {
+  publishFrames({match_->link.bye()});
+  match_.reset();
+  nextSeek_ = 0;
+  wake_.notify_all();
 }
 
 // Under lock_: the game hears its colour, the peer's flag and the peer's score.
-void Session::startMatch(const Proposal& p) {
-  match_.emplace(Match{p, Link(config_.timing, now())});
+void Session::confirmMatch() {
+  match_->confirmed = true;
+  if (!match_->helloSent) publishFrames({match_->link.hello(now())});
+  match_->helloSent = true;
   state_ = SessionState::Matched;
+  const Proposal& p = match_->proposal;
   Payload m = message(GOO_MATCH);
   m[1] = static_cast<int8_t>(p.colour);
   for (size_t k = 0; k < 2 && k < p.peerInfo.country.size(); ++k) m[2 + k] = static_cast<int8_t>(p.peerInfo.country[k]);
@@ -311,7 +347,7 @@ void Session::publishFrames(const Frames& frames) {
 
 // Under lock_.
 void Session::sendGame(const Payload& p) {
-  if (!match_ || match_->leaving) return;
+  if (!match_ || !match_->confirmed || match_->leaving) return;
   publishFrames({match_->link.send(p, now())});
 }
 
@@ -346,14 +382,14 @@ void Session::sendMove(const int8_t* record, int n) {
 
 void Session::giveUp() {
   std::lock_guard<std::mutex> lock(lock_);
-  if (!match_) return;
+  if (!match_ || !match_->confirmed) return;
   match_->localWantsNew = true;
   sendGame(message(GOO_RETRY));
 }
 
 void Session::askNewGame() {
   std::lock_guard<std::mutex> lock(lock_);
-  if (!match_) return;
+  if (!match_ || !match_->confirmed) return;
   match_->localWantsNew = true;
   sendGame(message(GOO_RESTART));
   if (match_->peerWantsNew) {
@@ -365,6 +401,7 @@ void Session::askNewGame() {
 void Session::leave() {
   std::lock_guard<std::mutex> lock(lock_);
   if (state_ == SessionState::Seeking || state_ == SessionState::Matched) state_ = SessionState::SignedIn;
+  if (match_ && !match_->confirmed) dropProposal();
   if (!match_ || match_->leaving) return;
   sendGame(message(GOO_LEFT));
   match_->leaving = true;

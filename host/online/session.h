@@ -31,6 +31,7 @@ struct SessionConfig {
   int seekTimeoutMs = 2000;
   int brokerLostMs = 10000;     // disconnected this long: the network failed
   int leaveFlushMs = 1500;      // how long a departure waits for its acknowledgement
+  int confirmMs = 3000;         // a proposal not confirmed by the peer within this is dropped
 };
 
 enum class SessionState { Offline, SignedIn, Seeking, Matched };
@@ -76,6 +77,11 @@ class Session {
   struct Match {
     Proposal proposal;
     Link link;
+    // Neither side plays until it has heard the other on the match's subject:
+    // a proposal the matchmaker or the seeker gave up on never becomes a match.
+    bool confirmed = false;
+    bool helloSent = false;
+    int64_t proposed = 0;
     bool localWantsNew = false;
     bool peerWantsNew = false;
     bool leaving = false;
@@ -89,7 +95,9 @@ class Session {
   void seekOnce();
   void onInbox(const Message& m);
   void onProposal(const InboxSubject& s, const Message& m);
-  void startMatch(const Proposal& p);
+  void propose(const Proposal& p, bool sayHello);
+  void confirmMatch();
+  void dropProposal();
   void passOn(const Payload& p);
   void sendGame(const Payload& p);
   void endMatch(std::optional<int8_t> tellGame);

@@ -2,6 +2,7 @@
 
 #include <nats/nats.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -59,10 +60,14 @@ bool Matchmaker::start(const Config& config, std::string& error) {
     stop();
     return false;
   }
-  if (!client_.subscribe(online::seekFilter(), [this](const online::Message& m) { onSeek(m); }, "mm")) {
-    error = "cannot subscribe to " + online::seekFilter();
-    stop();
-    return false;
+  // Each subscription has its own delivery thread, so a proposal waiting for its
+  // answer holds up only the seeks queued behind it on that one.
+  for (int k = 0; k < std::max(1, config.workers); ++k) {
+    if (!client_.subscribe(online::seekFilter(), [this](const online::Message& m) { onSeek(m); }, "mm")) {
+      error = "cannot subscribe to " + online::seekFilter();
+      stop();
+      return false;
+    }
   }
   return true;
 }

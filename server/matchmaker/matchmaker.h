@@ -24,6 +24,7 @@ struct Config {
   int replicas = 1;
   int proposalTimeoutMs = 500;  // the waiting player must accept within this
   int64_t staleMs = 10000;      // a waiting seeker not heard from for this long is gone
+  int workers = 4;              // seeks handled side by side; the slot's compare-and-set keeps them apart
 };
 
 // The bucket's value: who waits, what it told us, and when it last sought.

@@ -51,6 +51,8 @@ class HostilePeer : public OnlineFixture {
       std::lock_guard<std::mutex> lock(proposalLock);
       ASSERT_TRUE(proposal);
     }
+    // Like a game, it says it is here; the player plays only after hearing it.
+    publish(link.hello(now()));
     ASSERT_TRUE(ann->inbox.waitFor(GOO_MATCH, kSoon));
   }
   void sendAsPeer(const Payload& p) { publish(link.send(p, now())); }

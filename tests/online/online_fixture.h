@@ -87,12 +87,14 @@ class OnlineFixture : public ::testing::Test {
     c.country = country;
     c.reseekMs = 300;
     c.brokerLostMs = brokerLostMs;
+    c.confirmMs = confirmMs;
     return signedInPlayer(c);
   }
 
   NatsServer server;
   matchmaker::Matchmaker mm;
   int brokerLostMs = 10000;
+  int confirmMs = 3000;
 };
 
 inline constexpr std::chrono::milliseconds kSoon{3000};

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "bridge/online_protocol.h"
+#include "online/link.h"
 #include "online_fixture.h"
 
 namespace {
@@ -82,6 +83,49 @@ TEST_F(Sessions, GameMessagesArriveAsSentAndANewGameStartsWhenBothAsk) {
   std::this_thread::sleep_for(milliseconds(300));
   EXPECT_TRUE(bob->inbox.unread().empty()) << "the side that left hears nothing more";
   EXPECT_EQ(ann->session->state(), online::SessionState::SignedIn);
+}
+
+TEST_F(Sessions, AProposalThePeerNeverKeepsIsNoMatchAndSeekingGoesOn) {
+  confirmMs = 800;
+  ann = player("ann");
+  ASSERT_TRUE(ann->inbox.waitFor(GOO_SIGNIN, kSoon));
+  ann->session->seek(0);
+  ASSERT_TRUE(ann->inbox.waitFor(GOO_WAIT, kSoon));
+  online::NatsClient late;
+  std::string error;
+  online::ClientConfig cc;
+  cc.servers = {server.url()};
+  ASSERT_TRUE(late.connect(cc, {}, error)) << error;
+  // A matchmaker that gave up on its seeker after the waiting player accepted:
+  // the seeker never hears of it, or says it went elsewhere.
+  struct Case {
+    const char* what;
+    online::Address ghost;
+    bool saysBye;
+  } cases[] = {{"nobody ever speaks", {"ghost", "g0"}, false}, {"the seeker turns it down", {"ghost", "g1"}, true}};
+  for (const auto& c : cases) {
+    const online::Proposal offer{"m" + std::string(c.ghost.instance), c.ghost, 0x20, {"", 0}};
+    std::string answer;
+    ASSERT_TRUE(late.request(online::ctlSubject(ann->session->address(), c.ghost), online::encodeProposal(offer), 2000,
+                             answer))
+        << c.what;
+    EXPECT_EQ(answer, online::kAccept) << c.what;
+    if (c.saysBye) {
+      const auto bye = online::Link().bye();
+      late.publish(online::gameSubject(ann->session->address(), c.ghost, offer.matchId), bye.data(), bye.size());
+    }
+    EXPECT_FALSE(ann->inbox.next(milliseconds(c.saysBye ? 300 : 1200))) << c.what << ": no match, no failure";
+    EXPECT_EQ(ann->session->state(), online::SessionState::Seeking) << c.what;
+    EXPECT_EQ(ann->session->matchId(), "") << c.what;
+  }
+  // Still seeking: the next real seeker gets her.
+  bob = player("bob");
+  ASSERT_TRUE(bob->inbox.waitFor(GOO_SIGNIN, kSoon));
+  bob->session->seek(0);
+  ASSERT_TRUE(ann->inbox.waitFor(GOO_MATCH, kSoon));
+  ASSERT_TRUE(bob->inbox.waitFor(GOO_MATCH, kSoon));
+  EXPECT_EQ(ann->session->peer(), bob->session->address());
+  EXPECT_EQ(ann->session->matchId(), bob->session->matchId());
 }
 
 TEST_F(Sessions, NoOpponentThenTheTimeOutCancelsAndSignOutIsAnswered) {
