@@ -152,7 +152,7 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option("--password-file", o.natsPasswordFile, "the online user's password, the first line of this file (kept off the command line)")->check(CLI::ExistingFile)->group("Online");
   app.add_option("--name", o.name, "player name online: letters, digits, _ and -, up to 32 (default the login name)")->check(playerName())->group("Online");
   app.add_option_function<std::vector<std::string>>("--page", [&o](const std::vector<std::string>& v) { for (const std::string& p : v) o.pages[p.substr(0, p.find('='))] = p.substr(p.find('=') + 1); }, "NAME=URL: the https page a title button opens (share, facebook, youtube, info)")->check(CLI::Validator([](std::string& s) { return pageError(s); }, ""))->group("Game");
-  app.add_option("--script", o.script, "run steps: wait N | tap X Y (y up from the bottom) | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
+  app.add_option("--script", o.script, "run steps: wait N | wait http | tap X Y (y up from the bottom) | key back | screenshot NAME.png | quit")->check(NonEmpty())->group("Automation");
   app.add_option("--out", o.outDir, "where screenshots are written (default .)")->check(NonEmpty())->group("Automation");
   app.add_option("--trace", o.traceFile, "write one line per event: TICK KIND DETAIL")->check(NonEmpty())->group("Automation");
   app.add_flag("--fast", o.fast, "run on the virtual clock as fast as possible")->group("Automation");

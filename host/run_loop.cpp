@@ -13,6 +13,7 @@
 #include "overlay.h"
 #include "platform/application.h"
 #include "platform/director.h"
+#include "platform/http.h"
 
 namespace host {
 namespace {
@@ -35,6 +36,10 @@ class ScriptRunner {
       --waitFrames_;
       return true;
     }
+    // Answers come in real time, whatever the clock's speed: wait for them by
+    // the real clock, never for ever.
+    if (httpDeadline_ && bg::http::inFlight() > 0 && Clock::now() < *httpDeadline_) return true;
+    httpDeadline_.reset();
     while (next_ < steps_.size()) {
       const ScriptStep& s = steps_[next_++];
       switch (s.kind) {
@@ -43,6 +48,9 @@ class ScriptRunner {
           if (waitFrames_ >= 0) return true;
           waitFrames_ = 0;
           break;
+        case ScriptStep::Kind::WaitHttp:
+          httpDeadline_ = Clock::now() + std::chrono::seconds(30);
+          return true;
         case ScriptStep::Kind::Tap:
           d.queueTap({s.x, s.y});
           return true;  // one frame delivers it
@@ -69,6 +77,7 @@ class ScriptRunner {
   std::string outDir_;
   size_t next_ = 0;
   long waitFrames_ = 0;
+  std::optional<Clock::time_point> httpDeadline_;
 };
 
 FrameSkipper* openSurface(bg::Director& d, bg::WindowOptions window, bool automated) {

@@ -60,8 +60,11 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& out, std::str
       error = std::to_string(line) + ": " + msg;
       return false;
     };
-    if (w[0] == "wait") {
-      if (w.size() != 2 || !parseTicks(w[1], s.ticks)) return fail("expected 'wait N' with N ticks from 0 to 10000000");
+    if (w[0] == "wait" && w.size() == 2 && w[1] == "http") {
+      s.kind = ScriptStep::Kind::WaitHttp;
+    } else if (w[0] == "wait") {
+      if (w.size() != 2 || !parseTicks(w[1], s.ticks))
+        return fail("expected 'wait N' with N ticks from 0 to 10000000, or 'wait http'");
       s.kind = ScriptStep::Kind::Wait;
     } else if (w[0] == "tap") {
       if (w.size() != 3 || !parseCoordinate(w[1], 800, s.x) || !parseCoordinate(w[2], 480, s.y))

@@ -1,5 +1,6 @@
 // Automation scripts: one step per line, '#' starts a comment.
 //   wait N                N match ticks of 0.1 s
+//   wait http             until every HTTP request so far is answered (30 s at most)
 //   tap X Y               a tap at design coordinates (800 x 480, y up)
 //   key back              the back key
 //   screenshot NAME.png   the last drawn frame, written under the output directory
@@ -15,7 +16,7 @@ namespace host {
 constexpr size_t kMaxScriptBytes = 1 << 20;
 
 struct ScriptStep {
-  enum class Kind { Wait, Tap, KeyBack, Screenshot, Quit };
+  enum class Kind { Wait, WaitHttp, Tap, KeyBack, Screenshot, Quit };
   Kind kind = Kind::Wait;
   long ticks = 0;
   float x = 0, y = 0;

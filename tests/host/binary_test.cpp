@@ -175,7 +175,8 @@ std::vector<std::string> sceneNames(const std::vector<std::string>& lines) {
 TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
   std::string dir = outDir();
   std::string script = dir + "/agree.txt";
-  std::ofstream(script) << "wait 5\nscreenshot agree.png\ntap 180 315\ntap 180 225\nwait 1\n"
+  // The policy answer comes in real time; with --fast the taps would outrun it.
+  std::ofstream(script) << "wait 5\nwait http\nscreenshot agree.png\ntap 180 315\ntap 180 225\nwait 1\n"
                            "screenshot agree-checked.png\ntap 400 45  # OK\nwait 5\nscreenshot consent.png\n"
                            "tap 560 150  # accept\nwait 15\nquit\n";
   std::filesystem::remove_all(dir + "/data");

@@ -282,10 +282,11 @@ TEST(HostOptions, CertificateFileMustHoldACertificate) {
 TEST(HostScript, StepsAndComments) {
   std::vector<host::ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(host::parseScript("# start\nwait 10\n  tap 400.5 240 # roll\nkey back\n\nscreenshot a-1.png\nquit\n",
+  ASSERT_TRUE(host::parseScript("# start\nwait 10\n  tap 400.5 240 # roll\nkey back\n\nscreenshot a-1.png\nquit\nwait http\n",
                                 steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[5].kind, host::ScriptStep::Kind::WaitHttp);
   EXPECT_EQ(steps[0].kind, host::ScriptStep::Kind::Wait);
   EXPECT_EQ(steps[0].ticks, 10);
   EXPECT_EQ(steps[1].kind, host::ScriptStep::Kind::Tap);
@@ -300,7 +301,8 @@ TEST(HostScript, BadLinesNameTheirLine) {
   const char* cases[] = {"wait", "wait -1", "wait 1.5", "wait 99999999999", "tap 1", "tap x 2", "tap 1 nan",
                          "tap 801 10", "tap 10 481", "tap -1 10", "tap 0x1p3 10", "tap 1e2 10", "tap 1.2.3 4",
                          "key home", "screenshot", "screenshot ../x.png", "screenshot /tmp/x.png",
-                         "screenshot x.bmp", "screenshot .png", "quit now", "jump 3"};
+                         "screenshot x.bmp", "screenshot .png", "quit now", "jump 3", "wait https",
+                         "wait http 5"};
   for (const char* line : cases) {
     SCOPED_TRACE(line);
     std::vector<host::ScriptStep> steps;
