@@ -45,6 +45,9 @@ def seg(dur, wave=None, note=None, gain=0.0, decay=None, fx=""):
 
 
 def _run(cmd, no_clipping=False):
+    # sox's noise and dither draw random numbers; -R seeds them alike every time, so every
+    # build makes the same sounds and the loudness check cannot pass once and fail the next.
+    cmd = re.sub(r"(^|&& )sox ", r"\1sox -R ", cmd)
     r = subprocess.run(cmd, shell=True, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if no_clipping and "clipped" in r.stderr:
         raise RuntimeError(f"sox clipped samples: {cmd}\n{r.stderr}")

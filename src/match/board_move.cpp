@@ -17,6 +17,7 @@
 #include "platform/sprite.h"
 #include "platform/trace.h"
 #include "rules/rules.h"
+#include "rules/turns.h"
 #include "settings/settings.h"
 
 using namespace bg;
@@ -200,14 +201,7 @@ void BoardLayer::player2NextSelect(int location) {
     const int8_t f = m_cMoveRec[2 * m_nMoveRecIdx];
     const int8_t d = m_cMoveRec[2 * m_nMoveRecIdx + 1];
     // The record is checked against the rules before anything is applied.
-    bool legal = f >= 0 && f <= 25 && d >= 1 && d <= 6 && B_Find_allmove(m_cMovable) && m_cMovable[f];
-    if (legal) {
-      int8_t put[10] = {};
-      legal = false;
-      if (B_Find_putloc(f, put) > 0)
-        for (int k = 0; k < 4; ++k) legal = legal || put[kPathEntryOffset[k]] == d;
-    }
-    if (!legal) {
+    if (!step_offered(f, d)) {
       m_nMoveRecIdx = m_nMoveRecCnt;
       // Steps already applied are shown as the engine has them.
       draw_stone();

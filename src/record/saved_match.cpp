@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/board_check.h"
+#include "rules/turns.h"
 
 namespace bg::record {
 
@@ -136,6 +137,51 @@ bool legalPosition(const SavedMatch& m) {
   return d[0] == d[1] ? d[2] == d[0] && d[3] == d[0] : d[2] == 0 && d[3] == 0;
 }
 
+// The rules engine's whole state, put back when the reader is done with it.
+struct RulesState {
+  int8_t board[kBoardCells], dice[4], undoDice[4], undoInfo[9], moveFirst[kBoardCells];
+  uint8_t me, you, current;
+  int8_t meLast, youLast;
+  int32_t undoCount;
+  RulesState() {
+    std::memcpy(board, g_cBoard, sizeof board);
+    std::memcpy(dice, g_cDice, sizeof dice);
+    std::memcpy(undoDice, g_cUndoDice, sizeof undoDice);
+    std::memcpy(undoInfo, g_cUndoInfo, sizeof undoInfo);
+    std::memcpy(moveFirst, g_cMoveFirst, sizeof moveFirst);
+    me = g_cMe, you = g_cYou, current = g_cCurrent, meLast = g_cMeLastLoc, youLast = g_cYouLastLoc;
+    undoCount = g_nUndoCnt;
+  }
+  ~RulesState() {
+    std::memcpy(g_cBoard, board, sizeof board);
+    std::memcpy(g_cDice, dice, sizeof dice);
+    std::memcpy(g_cUndoDice, undoDice, sizeof undoDice);
+    std::memcpy(g_cUndoInfo, undoInfo, sizeof undoInfo);
+    std::memcpy(g_cMoveFirst, moveFirst, sizeof moveFirst);
+    g_cMe = me, g_cYou = you, g_cCurrent = current, g_cMeLastLoc = meLast, g_cYouLastLoc = youLast;
+    g_nUndoCnt = undoCount;
+  }
+};
+
+// The turns kept in the file, played again from the starting position, must be
+// moves the rules offer and must lead to the saved board: the game's history
+// file is written from them.
+bool turnsLeadToBoard(const SavedMatch& m) {
+  const RulesState kept;
+  B_Init_ready(m.player1, m.player2);
+  for (const TurnRecord& turn : m.record.turns) {
+    B_Set_first(turn.firstSide ? m.player1 : m.player2);
+    const int8_t a = turn.dice[0], b = turn.dice[1];
+    B_Set_dice(a, b, a == b ? a : 0, a == b ? b : 0);
+    for (const TurnStep& step : turn.steps) {
+      if (!step_offered(step.source, step.die)) return false;
+      const int hit = B_Set_move(step.source, step_destination(step, turn.firstSide));
+      if ((hit != 0) != (step.hit != 0)) return false;
+    }
+  }
+  return std::memcmp(g_cBoard, m.board, sizeof m.board) == 0;
+}
+
 }  // namespace
 
 std::string cellList(const int8_t* values, int count) {
@@ -229,7 +275,7 @@ std::optional<SavedMatch> parseSavedMatch(const std::string& text) {
         !parseTurn(rest, m.record.turns.emplace_back()))
       return std::nullopt;
   }
-  if (!lines.atEnd() || !legalPosition(m)) return std::nullopt;
+  if (!lines.atEnd() || !legalPosition(m) || !turnsLeadToBoard(m)) return std::nullopt;
   return m;
 }
 

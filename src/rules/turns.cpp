@@ -144,6 +144,17 @@ int step_destination(const TurnStep& step, bool firstSide) {
   return firstSide ? step.source + step.die : step.source - step.die;
 }
 
+bool step_offered(int8_t source, int8_t die) {
+  if (source < kMeBar || source > kYouBar || die < 1 || die > 6) return false;
+  int8_t movable[kBoardCells];
+  if (!B_Find_allmove(movable) || !movable[source]) return false;
+  int8_t paths[10] = {};
+  if (B_Find_putloc(source, paths) <= 0) return false;
+  for (int k = 0; k < 4; ++k)
+    if (paths[kPathEntryOffset[k]] == die) return true;
+  return false;
+}
+
 int list_turns(TurnList& out) {
   out.count = 0;
   out.overflow = false;

@@ -50,3 +50,6 @@ int list_turns(TurnList& out);
 // The destination cell of a step as B_Set_move takes it (source + die for the first side,
 // source - die for the second; beyond the board for a bear-off).
 int step_destination(const TurnStep& step, bool firstSide);
+// Whether the match offers the side to move one checker leaving `source` by
+// `die` now: a movable source with a path whose first die is `die`.
+bool step_offered(int8_t source, int8_t die);

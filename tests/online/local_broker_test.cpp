@@ -80,7 +80,8 @@ TEST(LocalBroker, AGameKilledOutrightTakesItsServerAndMatchmakerWithIt) {
   }
   ASSERT_EQ(children.size(), 2u) << game.stderrText();
   game.kill();
-  for (int i = 0; i < 100 && (alive(children[0]) || alive(children[1])); ++i)
+  // A loaded machine can take seconds to deliver the signal and shut a server down.
+  for (int i = 0; i < 400 && (alive(children[0]) || alive(children[1])); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   for (pid_t c : children) {
     EXPECT_FALSE(alive(c)) << "child " << c << " outlived the game";

@@ -82,6 +82,15 @@ TEST(SavedMatch, RefusesPositionsThatAreNotAGameInPlay) {
       {"a stream that is no state", [](SavedMatch& m) { m.diceState = "1 2 3"; }},
       {"a turn with a die of zero", [](SavedMatch& m) { m.record.turns[1].dice[0] = 0; }},
       {"a move from outside the board", [](SavedMatch& m) { m.record.turns[0].steps[0].source = 40; }},
+      // Signed files whose turns do not lead to their board (a hand-edited save):
+      // the history file would be written from them.
+      {"a board the turns do not reach", [](SavedMatch& m) {
+         m.board[7] = 0;
+         m.board[8] = 0x41;
+       }},
+      {"a move the rules do not offer", [](SavedMatch& m) { m.record.turns[0].steps[0] = {2, 6, 0}; }},
+      {"a hit where none was", [](SavedMatch& m) { m.record.turns[0].steps[0].hit = 1; }},
+      {"a die the turn did not roll", [](SavedMatch& m) { m.record.turns[0].dice[0] = 5; }},
       {"a finished game", [](SavedMatch& m) {
          std::memset(m.board, 0, sizeof m.board);
          m.board[kMeTray] = 15;
