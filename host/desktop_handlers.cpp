@@ -14,6 +14,7 @@
 #include "links.h"
 #include "overlay.h"
 #include "platform/files.h"
+#include "host_methods.h"
 #include "platform/host_call.h"
 
 namespace host {
@@ -22,12 +23,7 @@ namespace {
 using bg::HostArgs;
 using bg::HostResult;
 
-void on(const char* name, const char* sig, std::function<void(const HostArgs&)> fn) {
-  bg::registerHostMethod({bg::kHostClass, name, sig}, [fn = std::move(fn)](const HostArgs& args) {
-    fn(args);
-    return HostResult{};
-  });
-}
+constexpr auto on = &host::onHostCall;
 
 constexpr const char* kAgreeClass = bg::kAgreeHelperClass;
 

@@ -6,6 +6,7 @@
 #include "bridge/host_bridge.h"
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
+#include "host_methods.h"
 #include "platform/host_call.h"
 #include "platform/main_queue.h"
 #include "settings/settings.h"
@@ -14,14 +15,8 @@ namespace online {
 namespace {
 
 using bg::HostArgs;
-using bg::HostResult;
 
-void on(const char* name, const char* sig, std::function<void(const HostArgs&)> fn) {
-  bg::registerHostMethod({bg::kHostClass, name, sig}, [fn = std::move(fn)](const HostArgs& args) {
-    fn(args);
-    return HostResult{};
-  });
-}
+constexpr auto on = &host::onHostCall;
 
 void dice(const HostArgs& a, int8_t out[4]) {
   for (int k = 0; k < 4; ++k) out[k] = static_cast<int8_t>(k < static_cast<int>(a.size()) ? a[k].i : 0);
