@@ -38,22 +38,38 @@ class HostilePeer : public OnlineFixture {
       raw.publish(msg.reply, online::kAccept);
       proposal = p;
     }));
+    // On a loaded machine the matchmaker can give a proposal up while the player
+    // accepts it; she then drops it and seeks again, and so does the raw client,
+    // as a game would.
+    bool matched = false;
+    for (int attempt = 0; attempt < 5 && !matched; ++attempt) {
+      ASSERT_TRUE(seekUntilProposed());
+      // Like a game, it says it is here; the player plays only after hearing it.
+      publish(link.hello(now()));
+      matched = ann->inbox.waitFor(GOO_MATCH, milliseconds(4000)).has_value();
+      if (!matched) {
+        std::lock_guard<std::mutex> lock(proposalLock);
+        proposal.reset();
+        link = online::Link{{}, now()};
+      }
+    }
+    ASSERT_TRUE(matched);
+  }
+  bool seekUntilProposed() {
     std::string answer;
     for (int i = 0; i < 30; ++i) {
       if (raw.request(online::seekSubject(eve), online::encodeSeek({"", 0}), 2000, answer)) {
         std::lock_guard<std::mutex> lock(proposalLock);
         if (!proposal) proposal = online::decodeProposal(answer);
-        if (proposal) break;
+        if (proposal) return true;
+      }
+      {
+        std::lock_guard<std::mutex> lock(proposalLock);
+        if (proposal) return true;
       }
       std::this_thread::sleep_for(milliseconds(100));
     }
-    {
-      std::lock_guard<std::mutex> lock(proposalLock);
-      ASSERT_TRUE(proposal);
-    }
-    // Like a game, it says it is here; the player plays only after hearing it.
-    publish(link.hello(now()));
-    ASSERT_TRUE(ann->inbox.waitFor(GOO_MATCH, kSoon));
+    return false;
   }
   void sendAsPeer(const Payload& p) { publish(link.send(p, now())); }
   void publish(const std::vector<uint8_t>& frame, const std::string& subject = "") {
