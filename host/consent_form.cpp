@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "overlay.h"
+#include "panel_frame.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/scene.h"
@@ -78,14 +78,7 @@ void ConsentPlatform::answer(Answer a) {
 }
 
 void ConsentPlatform::showForm() {
-  // A dimmed screen that takes every touch, so the game waits under the form.
-  auto* shade = bg::ColorLayer::create(bg::Color4B{0, 0, 0, 150});
-  auto* blocker = bg::TouchListener::create();
-  blocker->setSwallowTouches(true);
-  blocker->onBegan = [](const bg::Touch&) { return true; };
-  shade->addTouchListener(blocker);
-  shade->setName("consent-form");
-  shade->setCascadeOpacity(false);  // the dimming is the shade's alone
+  bg::ColorLayer* shade = panelShade("consent-form", 150).shade;  // the game waits under the form
 
   auto* panel = bg::ColorLayer::create(bg::Color4B{250, 248, 240, 255}, kPanel.width, kPanel.height);
   panel->setPosition(400 - kPanel.width / 2, 240 - kPanel.height / 2 + 10);
