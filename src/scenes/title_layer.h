@@ -59,6 +59,7 @@ class TitleLayer : public bg::Layer {
   enum class MenuId { Main, Bottom, Slide, Dialog };
   bool tapPoint(MenuId menu, int tag, bg::Vec2* where) const;
   const bg::Label* dialogLabel() const { return m_pDlgLabel; }
+  const bg::Node* dialogWindow() const;
   const bg::Label* waitLabel() const { return m_pWaitLabel; }
   bool menuEnabled(MenuId menu) const;
   bool touchEnabled() const;

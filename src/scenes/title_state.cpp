@@ -1,6 +1,7 @@
 // What tests and the automation read of the title scene.
 #include "platform/input.h"
 #include "platform/menu.h"
+#include "platform/nine_slice.h"
 #include "scenes/scene_parts.h"
 #include "scenes/title_layer.h"
 
@@ -26,3 +27,5 @@ bool TitleLayer::menuEnabled(MenuId menu) const { return menuOf(menu)->isEnabled
 bool TitleLayer::touchEnabled() const { return m_pTouchListener->isEnabled(); }
 
 bool TitleLayer::signedInShown() const { return m_pSignOutItem->isVisible(); }
+
+const Node* TitleLayer::dialogWindow() const { return m_pDlgWindow; }
