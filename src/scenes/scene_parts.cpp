@@ -47,10 +47,7 @@ Node* widened(const std::string& file, float width, Color3B tint) {
 }
 }  // namespace
 
-Sprite* sprite(const std::string& file) {
-  if (Sprite* s = Sprite::create(file)) return s;
-  return Sprite::create();
-}
+Sprite* sprite(const std::string& file) { return Sprite::createOrEmpty(file); }
 
 MenuItem* item(const std::string& file, int tag, const MenuCallback& cb, bool tintPressed) {
   Sprite* normal = sprite(file);
