@@ -53,6 +53,7 @@ class TitleLayer : public bg::Layer {
   bool waiting() const;
   int waitCounter() const { return m_nWaitCount; }
   bg::Vec2 slidePosition() const;
+  const bg::Node* slidePanel() const;
   bg::Vec2 centre(float dx, float dy) const;
   // Where a player taps an item of a menu, in design coordinates; false when
   // the item does not exist or is hidden.
