@@ -62,6 +62,7 @@ class TitleLayer : public bg::Layer {
   const bg::Label* dialogLabel() const { return m_pDlgLabel; }
   const bg::Node* dialogWindow() const;
   const bg::Label* waitLabel() const { return m_pWaitLabel; }
+  const bg::Node* spinner() const;
   bool menuEnabled(MenuId menu) const;
   bool touchEnabled() const;
   bool signedInShown() const;  // the sign-out item is the visible one

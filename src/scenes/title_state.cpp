@@ -31,3 +31,4 @@ bool TitleLayer::signedInShown() const { return m_pSignOutItem->isVisible(); }
 
 const Node* TitleLayer::dialogWindow() const { return m_pDlgWindow; }
 const Node* TitleLayer::slidePanel() const { return m_pSlide; }
+const Node* TitleLayer::spinner() const { return m_pLoading; }

@@ -135,6 +135,14 @@ TEST_F(ScreenshotsTest, TitleDialogsInFiveLanguages) {
     expectInside(title()->dialogLabel());
     expectTidyWindow(title()->dialogWindow(), title()->dialogLabel());
     shot(std::string("title-review-") + l.code);
+    run("title");
+    message({'w'});
+    ticks(5);
+    ASSERT_TRUE(title()->waiting());
+    const Rect text = title()->waitLabel()->getWorldBoundingBox();
+    EXPECT_FALSE(overlap(text, title()->spinner()->getWorldBoundingBox())) << title()->waitLabel()->getString();
+    EXPECT_GE(text.minX(), 0);
+    shot(std::string("title-waiting-") + l.code);
   }
 }
 
