@@ -37,7 +37,8 @@ struct Language {
   const char* code;
   uint8_t index;
 };
-constexpr Language kLanguages[] = {{"en", 1}, {"ko", 0}, {"ja", 2}, {"ru", 5}, {"de", 8}};
+constexpr Language kLanguages[] = {{"en", 1}, {"ko", 0}, {"ja", 2}, {"zh", 3}, {"es", 4},
+                                   {"ru", 5}, {"pt", 6}, {"fr", 7}, {"de", 8}};
 
 // The label's box inside its parent window, with the frame's margin.
 void expectInside(const Label* label) {
@@ -113,7 +114,7 @@ TEST_F(ScreenshotsTest, SplashTitlePanelAndWaitingView) {
   shot("title-waiting");
 }
 
-TEST_F(ScreenshotsTest, TitleDialogsInFiveLanguages) {
+TEST_F(ScreenshotsTest, TitleDialogsAndWaitingViewInEveryLanguage) {
   for (const Language& l : kLanguages) {
     SCOPED_TRACE(l.code);
     ex_cLanguage = l.index;
