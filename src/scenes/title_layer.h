@@ -53,6 +53,7 @@ class TitleLayer : public bg::Layer {
   bool waiting() const;
   int waitCounter() const { return m_nWaitCount; }
   bg::Vec2 slidePosition() const;
+  const bg::Node* slidePanel() const;
   bg::Vec2 centre(float dx, float dy) const;
   // Where a player taps an item of a menu, in design coordinates; false when
   // the item does not exist or is hidden.
@@ -61,6 +62,7 @@ class TitleLayer : public bg::Layer {
   const bg::Label* dialogLabel() const { return m_pDlgLabel; }
   const bg::Node* dialogWindow() const;
   const bg::Label* waitLabel() const { return m_pWaitLabel; }
+  const bg::Node* spinner() const;
   bool menuEnabled(MenuId menu) const;
   bool touchEnabled() const;
   bool signedInShown() const;  // the sign-out item is the visible one

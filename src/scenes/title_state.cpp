@@ -2,6 +2,7 @@
 #include "platform/input.h"
 #include "platform/menu.h"
 #include "platform/nine_slice.h"
+#include "platform/sprite.h"
 #include "scenes/scene_parts.h"
 #include "scenes/title_layer.h"
 
@@ -29,3 +30,5 @@ bool TitleLayer::touchEnabled() const { return m_pTouchListener->isEnabled(); }
 bool TitleLayer::signedInShown() const { return m_pSignOutItem->isVisible(); }
 
 const Node* TitleLayer::dialogWindow() const { return m_pDlgWindow; }
+const Node* TitleLayer::slidePanel() const { return m_pSlide; }
+const Node* TitleLayer::spinner() const { return m_pLoading; }

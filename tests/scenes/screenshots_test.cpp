@@ -37,7 +37,8 @@ struct Language {
   const char* code;
   uint8_t index;
 };
-constexpr Language kLanguages[] = {{"en", 1}, {"ko", 0}, {"ja", 2}, {"ru", 5}, {"de", 8}};
+constexpr Language kLanguages[] = {{"en", 1}, {"ko", 0}, {"ja", 2}, {"zh", 3}, {"es", 4},
+                                   {"ru", 5}, {"pt", 6}, {"fr", 7}, {"de", 8}};
 
 // The label's box inside its parent window, with the frame's margin.
 void expectInside(const Label* label) {
@@ -54,11 +55,12 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
-// The open dialog's rows: every visible button whose centre is inside the
-// window (a close button on the frame's corner is not a row) stands inside
-// it, clear of the others and of the text, and all are one width. A text
-// stands midway between the frame's top and the buttons below it.
-void expectTidyDialog(const Node* window, const Label* text = nullptr) {
+// The rows of an open dialog or panel: every visible button whose centre is
+// inside the window (a close button on the frame's corner is not a row) stands
+// inside its frame, clear of the others and of the text, and all are one
+// width. A text stands midway between the frame's top and the buttons below it.
+void expectTidyWindow(const Node* window, const Label* text = nullptr) {
+  constexpr float kFrame = 12;
   ASSERT_TRUE(window && window->isVisible());
   const Rect frame = window->getWorldBoundingBox();
   std::vector<Rect> rows;
@@ -74,8 +76,9 @@ void expectTidyDialog(const Node* window, const Label* text = nullptr) {
   float buttonsTop = frame.minY();
   for (size_t i = 0; i < rows.size(); ++i) {
     const Rect& r = rows[i];
-    EXPECT_TRUE(r.minX() >= frame.minX() && r.maxX() <= frame.maxX() && r.minY() >= frame.minY() &&
-                r.maxY() <= frame.maxY()) << "row " << i << " leaves the window";
+    EXPECT_TRUE(r.minX() >= frame.minX() + kFrame && r.maxX() <= frame.maxX() - kFrame &&
+                r.minY() >= frame.minY() + kFrame && r.maxY() <= frame.maxY() - kFrame)
+        << "row " << i << " on or over the frame";
     EXPECT_FLOAT_EQ(r.size.width, rows[0].size.width) << "row " << i;
     for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_FALSE(overlap(r, rows[j])) << i << " and " << j;
     if (text) {
@@ -102,6 +105,7 @@ TEST_F(ScreenshotsTest, SplashTitlePanelAndWaitingView) {
   shot("title-social-button");
   pressTitle(MenuId::Bottom, 4);
   ticks(6);
+  expectTidyWindow(title()->slidePanel());
   shot("title-slide-open", true);
   back();
   ticks(6);
@@ -110,7 +114,7 @@ TEST_F(ScreenshotsTest, SplashTitlePanelAndWaitingView) {
   shot("title-waiting");
 }
 
-TEST_F(ScreenshotsTest, TitleDialogsInFiveLanguages) {
+TEST_F(ScreenshotsTest, TitleDialogsAndWaitingViewInEveryLanguage) {
   for (const Language& l : kLanguages) {
     SCOPED_TRACE(l.code);
     ex_cLanguage = l.index;
@@ -119,19 +123,27 @@ TEST_F(ScreenshotsTest, TitleDialogsInFiveLanguages) {
       consentOn_ = consent;
       run("title");
       pressTitle(MenuId::Main, 6);
-      expectTidyDialog(title()->dialogWindow());
+      expectTidyWindow(title()->dialogWindow());
       shot(std::string("title-settings") + (consent ? "-privacy-" : "-") + l.code, l.index == 1);
     }
     run("title");
     pressTitle(MenuId::Main, 5);
     expectInside(title()->dialogLabel());
-    expectTidyDialog(title()->dialogWindow(), title()->dialogLabel());
+    expectTidyWindow(title()->dialogWindow(), title()->dialogLabel());
     shot(std::string("title-quit-") + l.code, l.index == 1);
     ex_cReviewPopup = 1;
     run("title");
     expectInside(title()->dialogLabel());
-    expectTidyDialog(title()->dialogWindow(), title()->dialogLabel());
+    expectTidyWindow(title()->dialogWindow(), title()->dialogLabel());
     shot(std::string("title-review-") + l.code);
+    run("title");
+    message({'w'});
+    ticks(5);
+    ASSERT_TRUE(title()->waiting());
+    const Rect text = title()->waitLabel()->getWorldBoundingBox();
+    EXPECT_FALSE(overlap(text, title()->spinner()->getWorldBoundingBox())) << title()->waitLabel()->getString();
+    EXPECT_GE(text.minX(), 0);
+    shot(std::string("title-waiting-") + l.code);
   }
 }
 
@@ -149,6 +161,6 @@ TEST_F(ScreenshotsTest, SetupWithEachColourAndLevel) {
   Vec2 p;
   ASSERT_TRUE(setup()->tapPoint(false, 1, &p));
   tap(p);
-  expectTidyDialog(setup()->dialogWindow());
+  expectTidyWindow(setup()->dialogWindow());
   shot("setup-settings", true);
 }
