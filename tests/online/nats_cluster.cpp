@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -45,13 +46,32 @@ bool NatsCluster::start(std::string& error) {
     error = "no cluster configuration at " BG_CLUSTER_CONF;
     return false;
   }
+  // A node whose port was taken meanwhile by another program ends at once; the
+  // nodes then start afresh on new ports for each other.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (startNodes(conf, users, error)) break;
+    for (auto& n : nodes_) {
+      n->stop();
+      std::filesystem::remove_all(n->dir() + "/js");
+    }
+    if (attempt == 2) return false;
+  }
+  if (!jetStreamReady(20000)) {
+    error = "JetStream did not become ready";
+    return false;
+  }
+  return true;
+}
+
+bool NatsCluster::startNodes(const std::string& conf, const std::string& users, std::string& error) {
   std::vector<int> routePorts;
   for (int i = 0; i < kNodes; ++i) routePorts.push_back(freePort());
   for (int i = 0; i < kNodes; ++i) {
     NatsServer& n = *nodes_[i];
     std::string routes;
     for (int j = 0; j < kNodes; ++j)
-      if (j != i) routes += (routes.empty() ? "" : ", ") + std::string("nats-route://127.0.0.1:") + std::to_string(routePorts[j]);
+      if (j != i)
+        routes += (routes.empty() ? "" : ", ") + std::string("nats-route://127.0.0.1:") + std::to_string(routePorts[j]);
     if (!writeFile(n.dir() + "/node.conf", conf) || !writeFile(n.dir() + "/users.conf", users)) {
       error = "cannot write the configuration of node " + std::to_string(i);
       return false;
@@ -62,13 +82,9 @@ bool NatsCluster::start(std::string& error) {
   }
   for (int i = 0; i < kNodes; ++i)
     if (!nodes_[i]->start()) {
-      error = "node " + std::to_string(i) + " did not start; see " + nodes_[i]->dir() + "/server.log";
+      error = "node " + std::to_string(i) + " did not start: " + nodes_[i]->failure();
       return false;
     }
-  if (!jetStreamReady(20000)) {
-    error = "JetStream did not become ready";
-    return false;
-  }
   return true;
 }
 

@@ -31,6 +31,7 @@ class NatsCluster {
   void killMatchmaker(pid_t pid);
 
  private:
+  bool startNodes(const std::string& conf, const std::string& users, std::string& error);
   bool jetStreamReady(int timeoutMs);
 
   std::string dir_;
