@@ -8,6 +8,11 @@
 
 namespace testing_online {
 
+// On a loaded machine the matchmaker may give a proposal up while the waiting
+// player accepts it (it allows 0.5 s); she drops it after the confirmation
+// time-out (3 s) and the two are paired on the next seeks.
+inline constexpr std::chrono::milliseconds kPairing{15000};
+
 class ClusterFixture : public ::testing::Test {
  protected:
   ClusterFixture() : cluster({"ann", "bob", "cat", "dan", "eve"}) {}
@@ -29,7 +34,7 @@ class ClusterFixture : public ::testing::Test {
   }
 
   // The first seeks and waits, the second finds it: both matched.
-  void pairUp(Player& a, Player& b, std::chrono::milliseconds limit = kSoon) {
+  void pairUp(Player& a, Player& b, std::chrono::milliseconds limit = kPairing) {
     a.session->seek(1);
     ASSERT_TRUE(a.inbox.waitFor(GOO_WAIT, kSoon));
     b.session->seek(2);

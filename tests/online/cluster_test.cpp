@@ -79,8 +79,8 @@ TEST_F(ClusterFixture, PairingGoesOnThroughTheOtherMatchmakerWhenOneDies) {
   cluster.killMatchmaker(first);
   dan->session->seek(5);
   // A seek lost with the dead instance is repeated after its time-out.
-  ASSERT_TRUE(cat->inbox.waitFor(GOO_MATCH, milliseconds(8000)));
-  ASSERT_TRUE(dan->inbox.waitFor(GOO_MATCH, milliseconds(8000)));
+  ASSERT_TRUE(cat->inbox.waitFor(GOO_MATCH, kPairing));
+  ASSERT_TRUE(dan->inbox.waitFor(GOO_MATCH, kPairing));
   EXPECT_EQ(cat->session->matchId(), dan->session->matchId());
   EXPECT_EQ(cat->session->peer(), dan->session->address());
 }
