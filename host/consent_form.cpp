@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "consent_texts.h"
 #include "overlay.h"
+#include "panel_frame.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "platform/scene.h"
@@ -18,14 +19,16 @@ constexpr const char* kRejected = "rejected\n";
 constexpr bg::Size kPanel{560, 300};
 constexpr bg::Size kButton{140, 48};
 
-const char* kBody =
-    "This game and its advertising partners would like to use data from this device to show "
-    "personalised ads and to measure them. You can change your choice at any time under the "
-    "privacy options in the settings.";
+// Room for the body between the title and the buttons, in the panel's units.
+constexpr float kBodyRoom = 108;
+constexpr float kButtonMargin = 12;
 
 bg::Node* buttonFace(const char* text, bg::Color4B colour) {
   auto* face = bg::ColorLayer::create(colour, kButton.width, kButton.height);
   auto* label = bg::Label::create(text, "Arial", 22);
+  // A long word in some languages gives way to the button's edges.
+  for (float size = 21; size >= 14 && label->getContentSize().width > kButton.width - kButtonMargin; --size)
+    label->setFontSize(size);
   label->setColor(bg::Color3B{255, 255, 255});
   label->setPosition(kButton.width / 2, kButton.height / 2);
   face->addChild(label);
@@ -78,31 +81,27 @@ void ConsentPlatform::answer(Answer a) {
 }
 
 void ConsentPlatform::showForm() {
-  // A dimmed screen that takes every touch, so the game waits under the form.
-  auto* shade = bg::ColorLayer::create(bg::Color4B{0, 0, 0, 150});
-  auto* blocker = bg::TouchListener::create();
-  blocker->setSwallowTouches(true);
-  blocker->onBegan = [](const bg::Touch&) { return true; };
-  shade->addTouchListener(blocker);
-  shade->setName("consent-form");
-  shade->setCascadeOpacity(false);  // the dimming is the shade's alone
+  bg::ColorLayer* shade = panelShade("consent-form", 150).shade;  // the game waits under the form
 
   auto* panel = bg::ColorLayer::create(bg::Color4B{250, 248, 240, 255}, kPanel.width, kPanel.height);
   panel->setPosition(400 - kPanel.width / 2, 240 - kPanel.height / 2 + 10);
   shade->addChild(panel);
-  auto* title = bg::Label::create("Your privacy", "Arial", 28);
+  auto* title = bg::Label::create(consent_texts::kTitle.get(), "Arial", 28);
   title->setColor(bg::Color3B{40, 40, 40});
   title->setPosition(kPanel.width / 2, kPanel.height - 36);
   panel->addChild(title);
-  auto* body = bg::Label::create(kBody, "Arial", 18, bg::Size(kPanel.width - 60, 0), bg::HAlign::Center);
+  auto* body =
+      bg::Label::create(consent_texts::kBody.get(), "Arial", 18, bg::Size(kPanel.width - 60, 0), bg::HAlign::Center);
+  for (float size = 17; size >= 13 && body->getContentSize().height > kBodyRoom; --size) body->setFontSize(size);
   body->setColor(bg::Color3B{60, 60, 60});
   body->setPosition(kPanel.width / 2, kPanel.height - 120);
   panel->addChild(body);
 
   auto on = [this](Answer a) { return [this, a](bg::MenuItem*) { answer(a); }; };
-  auto* menu = bg::Menu::create({button("Accept", {40, 120, 60, 255}, kConsentAcceptX, on(Answer::Accept)),
-                                 button("Reject", {150, 60, 50, 255}, kConsentRejectX, on(Answer::Reject)),
-                                 button("Later", {110, 110, 110, 255}, kConsentLaterX, on(Answer::Later))});
+  using namespace consent_texts;
+  auto* menu = bg::Menu::create({button(kAccept.get(), {40, 120, 60, 255}, kConsentAcceptX, on(Answer::Accept)),
+                                 button(kReject.get(), {150, 60, 50, 255}, kConsentRejectX, on(Answer::Reject)),
+                                 button(kLater.get(), {110, 110, 110, 255}, kConsentLaterX, on(Answer::Later))});
   menu->setPosition(0, 0);
   shade->addChild(menu);
 

@@ -31,10 +31,28 @@ bg::Rect Letterbox::viewport() const {
 
 void Letterbox::beginFrame(bg::Color4B clear) {
   inner_->setDesignSize(designSize());
-  bg::Rect box = viewport();
-  inner_->setViewport(box);
+  inner_->setViewport(viewport());
   inner_->beginFrame(clear);
-  if (box.size.width <= 0) return;
+  barsLaid_ = false;
+}
+
+// The bars go on last, over whatever the scene drew beyond its screen (a
+// panel waiting off the edge, a window sliding in); a screenshot reads the
+// frame before it ends.
+void Letterbox::endFrame() {
+  layBars();
+  inner_->endFrame();
+}
+
+bg::Image Letterbox::readPixels() {
+  layBars();
+  return inner_->readPixels();
+}
+
+void Letterbox::layBars() {
+  const bg::Rect box = viewport();
+  if (barsLaid_ || box.size.width <= 0) return;
+  barsLaid_ = true;
   if (!woodLooked_) {
     woodLooked_ = true;
     wood_ = bg::texture_cache::get(kWood);

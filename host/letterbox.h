@@ -26,7 +26,8 @@ class Letterbox : public bg::Renderer {
   void setViewport(const bg::Rect&) override {}  // the shape is the host's to keep
   bg::GpuTexture* upload(const bg::Image& image) override { return inner_->upload(image); }
   void destroy(bg::GpuTexture* texture) override { inner_->destroy(texture); }
-  // Clears, then lays the wood in the bars; the scene draws over the box.
+  // The scene draws over the whole target; the wood in the bars is laid at
+  // the end of the frame, so nothing of the scene shows outside the box.
   void beginFrame(bg::Color4B clear) override;
   void drawTriangles(bg::GpuTexture* texture, const bg::Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override {
@@ -36,15 +37,17 @@ class Letterbox : public bg::Renderer {
                 bg::Color4B color) override {
     inner_->drawQuad(texture, world, size, uv, color);
   }
-  void endFrame() override { inner_->endFrame(); }
-  bg::Image readPixels() override { return inner_->readPixels(); }
+  void endFrame() override;
+  bg::Image readPixels() override;
   bool savePng(const std::string& path) override { return inner_->savePng(path); }
 
  private:
+  void layBars();
   void drawBar(const bg::Rect& design);
   std::unique_ptr<bg::Renderer> inner_;
   bg::Texture* wood_ = nullptr;  // retained once found
   bool woodLooked_ = false;
+  bool barsLaid_ = false;  // in this frame
 };
 
 }  // namespace host

@@ -2,12 +2,11 @@
 
 #include "online/session.h"
 #include "overlay.h"
+#include "panel_frame.h"
 #include "platform/director.h"
 #include "platform/input.h"
 #include "platform/label.h"
-#include "platform/nine_slice.h"
 #include "platform/scene.h"
-#include "platform/sprite.h"
 #include "scenes/title_layer.h"
 #include "settings/settings.h"
 
@@ -24,13 +23,6 @@ TitleLayer* idleTitle() {
   for (bg::Node* n : scene->getChildren())
     if (auto* t = dynamic_cast<TitleLayer*>(n)) return t->waiting() ? nullptr : t;
   return nullptr;
-}
-
-bg::Label* text(const std::string& s, float size, bg::Color3B colour, bg::Vec2 at) {
-  auto* l = bg::Label::create(s, "Arial", size);
-  l->setTextColor(colour);
-  l->setPosition(at);
-  return l;
 }
 
 }  // namespace
@@ -52,38 +44,23 @@ void OnlineOffer::frame() {
 }
 
 void OnlineOffer::show() {
-  auto* back = bg::ColorLayer::create(bg::Color4B{0, 0, 0, 150});
-  back->setName("online-offer");
-  back->setCascadeOpacity(false);
-  auto* window = bg::NineSliceSprite::create("popup/window.png", bg::Rect(0, 0, 48, 48), bg::Rect(18, 18, 12, 12));
-  bg::Node* box = window ? static_cast<bg::Node*>(window) : bg::Node::create();
-  box->setContentSize(kWindow);
-  box->setPosition(400, 240);
-  back->addChild(box);
-  box->addChild(text("Play online", 28, kText, {kWindow.width / 2, kWindow.height - 36}));
-  box->addChild(text("Signed in as " + session_.address().name, 18, kText, {kWindow.width / 2, kWindow.height - 80}));
-  bg::Label* play = text("Look for an opponent", 24, kPlay, {kWindow.width / 2, 52});
-  box->addChild(play);
-  bg::Node* closeButton = bg::Sprite::create("popup/close.png");
-  if (!closeButton) closeButton = bg::Node::create();
-  closeButton->setPosition(kWindow.width - 6, kWindow.height - 6);
-  box->addChild(closeButton);
-
-  auto* touch = bg::TouchListener::create();
-  touch->setSwallowTouches(true);
-  touch->onBegan = [](const bg::Touch&) { return true; };
-  touch->onEnded = [this, box, play, closeButton](const bg::Touch& t) {
+  PanelFrame f = popupPanel("online-offer", 150, kWindow);
+  f.window->addChild(panelText("Play online", 28, kText, {kWindow.width / 2, kWindow.height - 36}));
+  f.window->addChild(
+      panelText("Signed in as " + session_.address().name, 18, kText, {kWindow.width / 2, kWindow.height - 80}));
+  bg::Label* play = panelText("Look for an opponent", 24, kPlay, {kWindow.width / 2, 52});
+  f.window->addChild(play);
+  f.touches->onEnded = [this, f, play](const bg::Touch& t) {
     if (play->hitTest(t.location)) {
       hide();
       session_.seek(ex_nPlayer1Win);
-    } else if (closeButton->hitTest(t.location) || !box->hitTest(t.location)) {
+    } else if (f.closes(t)) {
       dismissedOn_ = idleTitle();
       hide();
     }
   };
-  back->addTouchListener(touch);
-  shown_ = back;
-  overlay_.setPanel(back, true);
+  shown_ = f.shade;
+  overlay_.setPanel(f.shade, true);
 }
 
 void OnlineOffer::hide() {

@@ -45,12 +45,14 @@ PICTURES = [
     ("title/bottomyoutube.webp", 64, 56, "title bottom bar: video channel (odd visits)", _btn(64, 56, "red", icons.play, 32)),
     ("title/bottom_control.png", 64, 56, "title bottom bar: open the side panel", _btn(64, 56, "wood", icons.chevrons_left, 34)),
     ("title/slide.png", 625, 373, "title: side panel (slides 625 in from the right)", sa.slide_panel),
-    ("title/slide_leader.png", 240, 90, "side panel: leaderboard", _btn(240, 90, "gold", icons.podium, 58)),
-    ("title/slide_achieve.png", 240, 90, "side panel: achievements", _btn(240, 90, "gold", icons.trophy, 58)),
-    ("title/slide_signin.png", 240, 90, "side panel: sign in",
-     lambda: ui.icon_pair_button(240, 90, "green", [_holed(icons.gamepad, "green"), lambda c: icons.door_arrow(c, True)], 54)),
-    ("title/slide_signout.png", 240, 90, "side panel: sign out",
-     lambda: ui.icon_pair_button(240, 90, "wood", [_holed(icons.gamepad, "wood"), lambda c: icons.door_arrow(c, False)], 54)),
+    # The sign-in row stands 46.5 above the panel's lower edge: 64 high, it keeps
+    # clear of the panel's rim.
+    ("title/slide_leader.png", 240, 64, "side panel: leaderboard", _btn(240, 64, "gold", icons.podium, 42)),
+    ("title/slide_achieve.png", 240, 64, "side panel: achievements", _btn(240, 64, "gold", icons.trophy, 42)),
+    ("title/slide_signin.png", 240, 64, "side panel: sign in",
+     lambda: ui.icon_pair_button(240, 64, "green", [_holed(icons.gamepad, "green"), lambda c: icons.door_arrow(c, True)], 40)),
+    ("title/slide_signout.png", 240, 64, "side panel: sign out",
+     lambda: ui.icon_pair_button(240, 64, "wood", [_holed(icons.gamepad, "wood"), lambda c: icons.door_arrow(c, False)], 40)),
     ("title/loading.png", 64, 64, "title and match: waiting spinner (scale 0.7)", ui.spinner),
     ("title/CI_quellark.png", 360, 160, "splash: maker's logo on near-white", sa.maker_logo),
     # --- match scene

@@ -49,7 +49,6 @@ def bottom_bar(w=800, h=83):
 
 def slide_panel(w=625, h=373):
     defs, body = ui.panel(w, h, 22)
-    body += rrect(20, 20, w - 40, h - 40, 14, "#000000", extra='opacity="0.18"')
     # grip at the left edge, where the panel is swiped shut
     body += "".join(f'<rect x="{8 + 5 * i}" y="{h / 2 - 30}" width="2" height="60" rx="1" fill="{PAL["cream"]}" '
                     f'opacity="0.5"/>' for i in range(2))

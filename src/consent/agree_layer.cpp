@@ -17,10 +17,7 @@ constexpr Size kTouchArea{200, 70};
 constexpr Color3B kDisabledTint{120, 120, 120};
 
 // A missing picture leaves an empty sprite, so the screen still works.
-Sprite* picture(const char* file) {
-  Sprite* s = Sprite::create(file);
-  return s ? s : Sprite::create();
-}
+Sprite* picture(const char* file) { return Sprite::createOrEmpty(file); }
 
 // The picture, the same picture tinted grey while pressed, and optionally tinted darker while disabled.
 MenuItem* pictureItem(const char* file, bool withDisabled, MenuCallback cb) {

@@ -11,10 +11,7 @@ bg::Action* blinkForever() {
       bg::Sequence::create({bg::FadeIn::create(0.5f), bg::FadeOut::create(0.5f)}));
 }
 
-bg::Sprite* sprite(const std::string& file) {
-  if (bg::Sprite* s = bg::Sprite::create(file)) return s;
-  return bg::Sprite::create();
-}
+bg::Sprite* sprite(const std::string& file) { return bg::Sprite::createOrEmpty(file); }
 
 bg::Button* button(const std::string& file) {
   if (bg::Button* b = bg::Button::create(file)) return b;

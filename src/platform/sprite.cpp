@@ -11,6 +11,11 @@ Sprite* Sprite::create(const std::string& file) {
   return keepIf(s, s->initWithFile(file));
 }
 
+Sprite* Sprite::createOrEmpty(const std::string& file) {
+  if (Sprite* s = create(file)) return s;
+  return create();
+}
+
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
   auto* s = new Sprite;
   return keepIf(s, s->initWithFile(file, rect));

@@ -14,6 +14,9 @@ class Sprite : public Node {
   static Sprite* create();
   // Null when the image cannot be loaded.
   static Sprite* create(const std::string& file);
+  // The image, or an empty sprite when it cannot be loaded: a lost file shows
+  // nothing instead of bringing a scene down.
+  static Sprite* createOrEmpty(const std::string& file);
   static Sprite* create(const std::string& file, const Rect& rect);
   static Sprite* createWithTexture(Texture* texture);
   static Sprite* createWithTexture(Texture* texture, const Rect& rect);

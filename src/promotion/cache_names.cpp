@@ -3,22 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "rules/digest.h"
+
 namespace promotion {
 namespace {
 
 bool isNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
          c == '_';
-}
-
-// FNV-1a, 64 bits: stable from run to run, so a cached file is found again.
-uint64_t digestOf(const std::string& text) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ std::string cacheFileName(const std::string& url) {
   const std::string name = lastPart(url);
   if (!isSafeCacheName(name)) return {};
   char digest[17];
-  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(digestOf(url)));
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(fnv1a64(url)));
   return std::string(digest) + "-" + name;
 }
 

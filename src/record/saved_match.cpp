@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "rules/board_check.h"
+#include "rules/digest.h"
+#include "rules/snapshot.h"
 #include "rules/turns.h"
 
 namespace bg::record {
@@ -14,15 +16,6 @@ namespace {
 
 constexpr const char* kMagic = "backgammon saved match 1";
 constexpr size_t kMaxTurns = 2000;
-
-uint32_t fnv1a(const std::string& text) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
-}
 
 template <size_t N>
 std::string list(const int (&values)[N]) {
@@ -137,37 +130,11 @@ bool legalPosition(const SavedMatch& m) {
   return d[0] == d[1] ? d[2] == d[0] && d[3] == d[0] : d[2] == 0 && d[3] == 0;
 }
 
-// The rules engine's whole state, put back when the reader is done with it.
-struct RulesState {
-  int8_t board[kBoardCells], dice[4], undoDice[4], undoInfo[9], moveFirst[kBoardCells];
-  uint8_t me, you, current;
-  int8_t meLast, youLast;
-  int32_t undoCount;
-  RulesState() {
-    std::memcpy(board, g_cBoard, sizeof board);
-    std::memcpy(dice, g_cDice, sizeof dice);
-    std::memcpy(undoDice, g_cUndoDice, sizeof undoDice);
-    std::memcpy(undoInfo, g_cUndoInfo, sizeof undoInfo);
-    std::memcpy(moveFirst, g_cMoveFirst, sizeof moveFirst);
-    me = g_cMe, you = g_cYou, current = g_cCurrent, meLast = g_cMeLastLoc, youLast = g_cYouLastLoc;
-    undoCount = g_nUndoCnt;
-  }
-  ~RulesState() {
-    std::memcpy(g_cBoard, board, sizeof board);
-    std::memcpy(g_cDice, dice, sizeof dice);
-    std::memcpy(g_cUndoDice, undoDice, sizeof undoDice);
-    std::memcpy(g_cUndoInfo, undoInfo, sizeof undoInfo);
-    std::memcpy(g_cMoveFirst, moveFirst, sizeof moveFirst);
-    g_cMe = me, g_cYou = you, g_cCurrent = current, g_cMeLastLoc = meLast, g_cYouLastLoc = youLast;
-    g_nUndoCnt = undoCount;
-  }
-};
-
 // The turns kept in the file, played again from the starting position, must be
 // moves the rules offer and must lead to the saved board: the game's history
 // file is written from them.
 bool turnsLeadToBoard(const SavedMatch& m) {
-  const RulesState kept;
+  const RulesKept kept;  // the game in play is left as it was
   B_Init_ready(m.player1, m.player2);
   for (const TurnRecord& turn : m.record.turns) {
     B_Set_first(turn.firstSide ? m.player1 : m.player2);
@@ -222,7 +189,7 @@ std::string savedMatchText(const SavedMatch& m) {
 
 std::string savedMatchCheckLine(const std::string& body) {
   char check[32];
-  std::snprintf(check, sizeof check, "check %08x\n", fnv1a(body));
+  std::snprintf(check, sizeof check, "check %08x\n", fnv1a32(body));
   return check;
 }
 

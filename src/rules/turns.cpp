@@ -164,10 +164,8 @@ int list_turns(TurnList& out) {
     std::memset(out.visited, 0, sizeof out.visited);
     out.generation = 1;
   }
-  Snapshot start;
-  start.take();
-  int8_t moveFirst[kBoardCells];
-  std::memcpy(moveFirst, g_cMoveFirst, sizeof moveFirst);
+  WholeState start;
+  start.save();
 
   int dice = 0;
   for (int8_t d : g_cDice) dice += d != 0;
@@ -175,6 +173,5 @@ int list_turns(TurnList& out) {
   Walker(out, dice <= 2 ? 2047u : kTurnHashSlots - 1u).walk(0);
 
   start.restore();
-  std::memcpy(g_cMoveFirst, moveFirst, sizeof moveFirst);
   return out.count;
 }

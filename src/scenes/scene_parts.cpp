@@ -3,6 +3,7 @@
 #include "platform/label.h"
 #include "platform/nine_slice.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 
 using namespace bg;
 
@@ -14,20 +15,50 @@ constexpr float kMinFontSize = 14;
 constexpr uint8_t kDimOpacity = 208;
 
 bool fits(const Size& text, const Size& box) { return text.width <= box.width && text.height <= box.height; }
+
+MenuItem* tagged(MenuItem* it, int tag) {
+  it->setTag(tag);
+  return it;
+}
+
+// Two halves, each stretching a thin column a quarter of the picture in from
+// its end: clear of the rounded corners and of an icon in the middle.
+Node* widened(const std::string& file, float width, Color3B tint) {
+  const Texture* t = texture_cache::get(file);
+  if (!t || width <= t->width()) {
+    Sprite* s = sprite(file);
+    s->setColor(tint);
+    return s;
+  }
+  const float w = float(t->width()), h = float(t->height()), half = w / 2;
+  const Rect column(w / 4 - 2, 0, 4, h);
+  Node* wide = Node::create();
+  wide->setContentSize(Size(width, h));
+  for (int side = 0; side < 2; ++side) {
+    NineSliceSprite* part = NineSliceSprite::create(file, Rect(side * half, 0, half, h), column);
+    if (!part) return sprite(file);
+    part->setColor(tint);
+    part->setPreferredSize(Size(width / 2, h));
+    part->setAnchorPoint(Vec2(0, 0));
+    part->setPosition(side * width / 2, 0);
+    wide->addChild(part);
+  }
+  return wide;
+}
 }  // namespace
 
-Sprite* sprite(const std::string& file) {
-  if (Sprite* s = Sprite::create(file)) return s;
-  return Sprite::create();
-}
+Sprite* sprite(const std::string& file) { return Sprite::createOrEmpty(file); }
 
 MenuItem* item(const std::string& file, int tag, const MenuCallback& cb, bool tintPressed) {
   Sprite* normal = sprite(file);
   Sprite* pressed = normal->getTexture() ? Sprite::createWithTexture(normal->getTexture()) : Sprite::create();
   if (tintPressed) pressed->setColor(colors::kGrey);
-  MenuItem* it = MenuItem::create(normal, pressed, nullptr, cb);
-  it->setTag(tag);
-  return it;
+  return tagged(MenuItem::create(normal, pressed, nullptr, cb), tag);
+}
+
+MenuItem* wideItem(const std::string& file, float width, int tag, const MenuCallback& cb, bool tintPressed) {
+  Node* pressed = widened(file, width, tintPressed ? colors::kGrey : colors::kWhite);
+  return tagged(MenuItem::create(widened(file, width, colors::kWhite), pressed, nullptr, cb), tag);
 }
 
 Sprite* dimmer(Vec2 centre, float scaleY) {

@@ -14,12 +14,20 @@ class Sprite;
 
 namespace scene_parts {
 
+// How wide the settings dialogs' rows are (the review, social and info buttons).
+constexpr float kSettingsRowWidth = 280;
+
 // The image, or an empty sprite when it is missing: a lost file shows nothing
 // instead of bringing the scene down.
 bg::Sprite* sprite(const std::string& file);
 // An image button: pressed is the same texture in the standard grey (or
 // untinted when `tintPressed` is false).
 bg::MenuItem* item(const std::string& file, int tag, const bg::MenuCallback& cb, bool tintPressed = true);
+// The same button drawn `width` wide: both rounded ends and the middle (its
+// icon) keep their size, the plain face between them stretches. A narrow
+// button shared with another screen can so match a dialog's wider rows.
+bg::MenuItem* wideItem(const std::string& file, float width, int tag, const bg::MenuCallback& cb,
+                       bool tintPressed = true);
 // "popup/pop_back.png" stretched over the screen, opacity 208, hidden.
 bg::Sprite* dimmer(bg::Vec2 centre, float scaleY);
 // "popup/window.png" as a nine-slice frame of the given content size, hidden.

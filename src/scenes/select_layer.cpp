@@ -102,9 +102,9 @@ void SelectLayer::buildDialog() {
   addChild(m_pDlgWindow, 0);
   const MenuCallback cb = bindMenu(this, &SelectLayer::cb_selectdlg_touched);
   // The sound-on button shows no grey when pressed.
-  m_pSoundOnItem = item("popup/sound_on.png", kSoundOn, cb, false);
+  m_pSoundOnItem = scene_parts::wideItem("popup/sound_on.png", scene_parts::kSettingsRowWidth, kSoundOn, cb, false);
   m_pSoundOnItem->setPosition(200, 230);
-  m_pSoundOffItem = item("popup/sound_off.png", kSoundOff, cb);
+  m_pSoundOffItem = scene_parts::wideItem("popup/sound_off.png", scene_parts::kSettingsRowWidth, kSoundOff, cb);
   m_pSoundOffItem->setPosition(200, 230);
   MenuItem* review = item("popup/review.png", kReview, cb);
   review->setPosition(200, 150);
@@ -182,6 +182,7 @@ void SelectLayer::onKeyReleased(Key key) {
 }
 
 bool SelectLayer::dialogOpen() const { return m_pDlgWindow->isVisible(); }
+const Node* SelectLayer::dialogWindow() const { return m_pDlgWindow; }
 bool SelectLayer::menuEnabled() const { return m_pSelectMenu->isEnabled(); }
 Vec2 SelectLayer::colourCursor() const { return m_pColourCursor->getPosition(); }
 Vec2 SelectLayer::levelCursor() const { return m_pLevelCursor->getPosition(); }

@@ -10,6 +10,7 @@ class KeyListener;
 class Menu;
 class MenuItem;
 class NineSliceSprite;
+class Node;
 class Sprite;
 }  // namespace bg
 
@@ -31,6 +32,7 @@ class SelectLayer : public bg::Layer {
   bg::Vec2 levelCursor() const;
   // Where a player taps an item (false when it is hidden or missing).
   bool tapPoint(bool dialog, int tag, bg::Vec2* where) const;
+  const bg::Node* dialogWindow() const;
 
  private:
   void buildMenu();

@@ -174,9 +174,9 @@ void TitleLayer::buildDialog() {
   m_pDlgWindow->setPosition(centre(0, -30));
   const bool privacy = ump_getConsentOn();
   const float lower = privacy ? 0 : 30;
-  m_pSoundOnItem = item("popup/sound_on.png", 3, cb);
+  m_pSoundOnItem = scene_parts::wideItem("popup/sound_on.png", scene_parts::kSettingsRowWidth, 3, cb);
   m_pSoundOnItem->setPosition(200, 312 - lower);
-  m_pSoundOffItem = item("popup/sound_off.png", 4, cb);
+  m_pSoundOffItem = scene_parts::wideItem("popup/sound_off.png", scene_parts::kSettingsRowWidth, 4, cb);
   m_pSoundOffItem->setPosition(200, 312 - lower);
   m_pReviewItem = item("popup/review.png", 5, cb);
   m_pReviewItem->setPosition(200, 247 - lower);

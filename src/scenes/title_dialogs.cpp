@@ -1,5 +1,7 @@
 // The title scene's one dialog window, set up as the quit dialog, the settings
 // dialog or the review request.
+#include <string>
+
 #include "bridge/host_bridge.h"
 #include "platform/label.h"
 #include "platform/menu.h"
@@ -15,6 +17,16 @@ using namespace bg;
 namespace {
 constexpr float kTextSize = 24;
 constexpr float kSideMargin = 20;
+constexpr float kTopMargin = 14;  // inside the frame
+constexpr float kButtonGap = 6;
+
+// The text in the middle of the free part of the window: the whole width inside
+// the frame, from just above the buttons' row up to the frame.
+void placeText(Label* label, const std::string& text, const Size& window, const MenuItem* button) {
+  const float bottom = button->getBoundingBox().maxY() + kButtonGap, top = window.height - kTopMargin;
+  scene_parts::fitText(label, text, kTextSize, Vec2(window.width / 2, (bottom + top) / 2),
+                       Size(window.width - 2 * kSideMargin, top - bottom));
+}
 }  // namespace
 
 void TitleLayer::viewDlg(int kind) {
@@ -38,9 +50,7 @@ void TitleLayer::viewDlg(int kind) {
       m_pDlgWindow->setPosition(centre(226, -40));
       m_pYesItem->setVisible(true);
       m_pNoItem->setVisible(true);
-      // Between the frame's top and the buttons.
-      scene_parts::fitText(m_pDlgLabel, title_texts::kQuit.get(ex_cLanguage), kTextSize, Vec2(165, 130),
-                           Size(size.width - 2 * kSideMargin, 100));
+      placeText(m_pDlgLabel, title_texts::kQuit.get(ex_cLanguage), size, m_pYesItem);
       m_pDlgLabel->setVisible(true);
       break;
     }
@@ -63,8 +73,7 @@ void TitleLayer::viewDlg(int kind) {
       m_pCloseItem->setPosition(405, 344);
       m_pCloseItem->setVisible(true);
       m_pOkItem->setVisible(true);
-      scene_parts::fitText(m_pDlgLabel, title_texts::kReview.get(ex_cLanguage), kTextSize, Vec2(200, 210),
-                           Size(size.width - 2 * kSideMargin, 210));
+      placeText(m_pDlgLabel, title_texts::kReview.get(ex_cLanguage), size, m_pOkItem);
       m_pDlgLabel->setVisible(true);
       break;
     }

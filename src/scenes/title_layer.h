@@ -53,13 +53,16 @@ class TitleLayer : public bg::Layer {
   bool waiting() const;
   int waitCounter() const { return m_nWaitCount; }
   bg::Vec2 slidePosition() const;
+  const bg::Node* slidePanel() const;
   bg::Vec2 centre(float dx, float dy) const;
   // Where a player taps an item of a menu, in design coordinates; false when
   // the item does not exist or is hidden.
   enum class MenuId { Main, Bottom, Slide, Dialog };
   bool tapPoint(MenuId menu, int tag, bg::Vec2* where) const;
   const bg::Label* dialogLabel() const { return m_pDlgLabel; }
+  const bg::Node* dialogWindow() const;
   const bg::Label* waitLabel() const { return m_pWaitLabel; }
+  const bg::Node* spinner() const;
   bool menuEnabled(MenuId menu) const;
   bool touchEnabled() const;
   bool signedInShown() const;  // the sign-out item is the visible one

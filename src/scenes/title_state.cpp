@@ -1,6 +1,8 @@
 // What tests and the automation read of the title scene.
 #include "platform/input.h"
 #include "platform/menu.h"
+#include "platform/nine_slice.h"
+#include "platform/sprite.h"
 #include "scenes/scene_parts.h"
 #include "scenes/title_layer.h"
 
@@ -26,3 +28,7 @@ bool TitleLayer::menuEnabled(MenuId menu) const { return menuOf(menu)->isEnabled
 bool TitleLayer::touchEnabled() const { return m_pTouchListener->isEnabled(); }
 
 bool TitleLayer::signedInShown() const { return m_pSignOutItem->isVisible(); }
+
+const Node* TitleLayer::dialogWindow() const { return m_pDlgWindow; }
+const Node* TitleLayer::slidePanel() const { return m_pSlide; }
+const Node* TitleLayer::spinner() const { return m_pLoading; }

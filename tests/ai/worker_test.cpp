@@ -2,11 +2,15 @@
 // wake-ups, successive matches and a thread that cannot be started.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <sched.h>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "ai/ai.h"
 #include "ai/worker.h"
@@ -15,13 +19,24 @@
 
 namespace {
 
-int thread_count() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+std::set<int> thread_ids() {
+  std::set<int> ids;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(std::stoi(e.path().filename()));
+  return ids;
+}
+
+// How many threads not in `before` are alive, once that number is `expected`
+// or ten seconds passed. A joined thread stays listed a moment after
+// pthread_join returns (the kernel wakes the joiner before the thread's exit
+// is complete), and a thread of an earlier test may still be leaving then.
+size_t threads_since(const std::set<int>& before, size_t expected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    const std::set<int> now = thread_ids();
+    const size_t fresh = std::count_if(now.begin(), now.end(), [&](int id) { return before.count(id) == 0; });
+    if (fresh == expected || std::chrono::steady_clock::now() > end) return fresh;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return -1;
 }
 
 int refuse_thread(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }
@@ -64,7 +79,7 @@ TEST(AiWorker, RequestComputesOnTheWorkerAndTakeHandsTheResultOver) {
 }
 
 TEST(AiWorker, LeavingWhileItComputesWaitsForTheComputationAndEndsTheThread) {
-  const int threadsBefore = thread_count();
+  const std::set<int> threadsBefore = thread_ids();
   load_position(busy_position());
   const RulesSnapshot before = RulesSnapshot::take();
   {
@@ -76,11 +91,11 @@ TEST(AiWorker, LeavingWhileItComputesWaitsForTheComputationAndEndsTheThread) {
   }
   EXPECT_EQ(g_bAiCalDone, 1);  // the computation finished before the thread was joined
   EXPECT_TRUE(RulesSnapshot::take() == before);
-  EXPECT_EQ(thread_count(), threadsBefore);
+  EXPECT_EQ(threads_since(threadsBefore, 0), 0u);
 }
 
 TEST(AiWorker, LeavingWhileItWaitsEndsTheThreadWithoutComputing) {
-  const int threadsBefore = thread_count();
+  const std::set<int> threadsBefore = thread_ids();
   int computations = 0;
   {
     AiWorker worker;
@@ -88,7 +103,7 @@ TEST(AiWorker, LeavingWhileItWaitsEndsTheThreadWithoutComputing) {
   }
   AiWorker probe(&refuse_thread);
   EXPECT_EQ(probe.computations(), computations);
-  EXPECT_EQ(thread_count(), threadsBefore);
+  EXPECT_EQ(threads_since(threadsBefore, 0), 0u);
 }
 
 TEST(AiWorker, ASpuriousWakeUpStartsNothing) {
@@ -144,7 +159,7 @@ TEST(AiWorker, ASecondRequestReplacesTheFirst) {
 }
 
 TEST(AiWorker, SuccessiveMatchesEachRunTheirOwnWorker) {
-  const int threadsBefore = thread_count();
+  const std::set<int> threadsBefore = thread_ids();
   const AiPosition position = busy_position();
   for (int match = 0; match < 3; ++match) {
     AiWorker worker;
@@ -164,7 +179,7 @@ TEST(AiWorker, SuccessiveMatchesEachRunTheirOwnWorker) {
   current.request(1);
   current.waitIdle();
   EXPECT_TRUE(current.poll());
-  EXPECT_EQ(thread_count(), threadsBefore + 1);
+  EXPECT_EQ(threads_since(threadsBefore, 1), 1u);
 }
 
 TEST(AiWorker, WithoutAThreadTheRequestComputesOnTheCaller) {

@@ -7,6 +7,7 @@
 
 #include "frame_skipper.h"
 #include "platform/director.h"
+#include "platform/scene.h"
 
 TEST(HostLetterbox, TheLargestCentredBoxOfTheDesignsShape) {
   struct Case {
@@ -42,5 +43,37 @@ TEST(HostLetterbox, TouchesAndPixelScaleFollowTheBoxThroughTheHostsRenderers) {
   const bg::Vec2 corner = d.designFromWindow({0, 128});
   EXPECT_FLOAT_EQ(corner.x, 0);
   EXPECT_FLOAT_EQ(corner.y, 480);
+  d.shutdown();
+}
+
+// What a scene draws beyond its screen (the title's side panel waiting off the
+// right edge) is covered by the bars, in the window and in a screenshot (read
+// before the frame ends) alike.
+TEST(HostLetterbox, NothingOfTheSceneShowsInTheBars) {
+  bg::Director& d = bg::Director::instance();
+  ASSERT_TRUE(d.open(bg::WindowOptions::offscreenSurface(1000, 480)));
+  d.setRenderer(std::make_unique<host::FrameSkipper>(std::make_unique<host::Letterbox>(d.takeRenderer())));
+  bg::Scene* scene = bg::Scene::create();
+  bg::ColorLayer* red = bg::ColorLayer::create({255, 0, 0, 255});
+  red->setPosition(150, 0);  // design x 150..950: into the right bar, which starts at 800
+  scene->addChild(red);
+  d.runWithScene(scene);
+  d.step();
+  bg::Renderer& r = *d.renderer();
+  const bg::Image frame = r.readPixels();
+  r.beginFrame({0, 0, 0, 255});
+  scene->visit(r, bg::Transform{}, 255);
+  const bg::Image shot = r.readPixels();
+  r.endFrame();
+  for (const bg::Image* image : {&frame, &shot}) {
+    ASSERT_EQ(image->width, 1000);
+    auto isRed = [&](int x) {
+      const uint8_t* p = &image->rgba[(size_t(240) * 1000 + size_t(x)) * 4];
+      return p[0] > 200 && p[1] < 40 && p[2] < 40;
+    };
+    EXPECT_TRUE(isRed(850));   // design x 750, inside the screen
+    EXPECT_FALSE(isRed(950));  // design x 850, in the bar
+    EXPECT_FALSE(isRed(50));   // the left bar
+  }
   d.shutdown();
 }

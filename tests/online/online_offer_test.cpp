@@ -3,6 +3,7 @@
 // until the title is next shown.
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
+#include "match_scene_env.h"
 #include "online_fixture.h"
 #include "online_offer.h"
 #include "overlay.h"
@@ -17,6 +18,7 @@ using namespace testing_online;
 
 class OnlineOfferTest : public ScenesTest {
  protected:
+  bool pictures() const override { return true; }
   void SetUp() override {
     ScenesTest::SetUp();
     ASSERT_TRUE(server.start());
@@ -60,6 +62,7 @@ class OnlineOfferTest : public ScenesTest {
 TEST_F(OnlineOfferTest, ATapLooksForAnOpponentAndTheTitleWaits) {
   frames(3);
   ASSERT_TRUE(offerShown());
+  match_env::screenshot("host", "online-offer");
   tap({400, 192});  // "Look for an opponent"
   frames(3);
   EXPECT_FALSE(offerShown());

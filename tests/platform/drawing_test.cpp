@@ -173,7 +173,12 @@ TEST_F(EngineTest, WebpLoadsAndMissingOrBrokenImagesGiveNull) {
     EXPECT_EQ(bg::NineSliceSprite::create(bad, bg::Rect(0, 0, 4, 4), bg::Rect(1, 1, 2, 2)), nullptr);
     EXPECT_EQ(bg::MenuItem::createFromFile(bad, nullptr), nullptr);
     EXPECT_EQ(bg::Button::create(bad), nullptr);
+    bg::Sprite* empty = bg::Sprite::createOrEmpty(bad);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getTexture(), nullptr);
+    EXPECT_EQ(empty->getContentSize(), bg::Size(0, 0));
   }
+  EXPECT_EQ(bg::Sprite::createOrEmpty("green.webp")->getTexture(), webp->getTexture());
   auto* keep = bg::Sprite::create("red.png");
   keep->setTexture("missing.png");  // a missing image leaves the sprite as it was
   EXPECT_EQ(keep->getContentSize(), bg::Size(40, 20));

@@ -58,6 +58,8 @@ TEST(CacheNames, ReservedNamesNeverReachTheDiskAsTheyAreAndSameEndingsStayApart)
   const std::string b = cacheFileName("https://cdn.example/apps/icon.webp");
   EXPECT_NE(a, b);
   EXPECT_EQ(a, cacheFileName("https://cdn.example/games/icon.webp"));  // found again at the next launch
+  EXPECT_EQ(a, "000bf9d7928e3c3d-icon.webp") << "named as by earlier versions, so their cache is found";
+  EXPECT_EQ(cacheFileName("a"), "af63dc4c8601ec8c-a");
 }
 
 TEST(CatalogueFilter, OwnKeyAndCountryLists) {

@@ -105,6 +105,35 @@ TEST(SavedMatch, RefusesPositionsThatAreNotAGameInPlay) {
   }
 }
 
+// Saved games from earlier launches must still read: the text and its check line stay as they were.
+TEST(SavedMatch, TheFileIsWrittenAsBefore) {
+  const std::string text = bg::record::savedMatchText(sample());
+  EXPECT_EQ(text.substr(text.rfind("check ")), "check 6d7baecf\n");
+  EXPECT_EQ(bg::record::savedMatchCheckLine("backgammon saved match 1\n"), "check b351cc0e\n");
+  EXPECT_EQ(bg::record::savedMatchCheckLine(""), "check 811c9dc5\n");
+}
+
+// Reading plays the file's turns through the rules: the game in play must come out untouched.
+TEST(SavedMatch, ReadingLeavesTheGameInPlayAsItWas) {
+  const std::string text = bg::record::savedMatchText(sample());
+  B_Init_ready(0x20, 0x40);
+  B_Set_first(0x40);
+  B_Set_dice(5, 3, 0, 0);
+  int8_t movable[kBoardCells];
+  ASSERT_GT(B_Find_allmove(movable), 0);
+  auto globals = [] {
+    std::string bytes;
+    auto add = [&bytes](const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); };
+    add(g_cBoard, sizeof g_cBoard), add(g_cDice, sizeof g_cDice), add(g_cUndoDice, sizeof g_cUndoDice);
+    add(g_cUndoInfo, sizeof g_cUndoInfo), add(g_cMoveFirst, sizeof g_cMoveFirst), add(&g_nUndoCnt, sizeof g_nUndoCnt);
+    add(&g_cMe, 1), add(&g_cYou, 1), add(&g_cCurrent, 1), add(&g_cMeLastLoc, 1), add(&g_cYouLastLoc, 1);
+    return bytes;
+  };
+  const std::string before = globals();
+  ASSERT_TRUE(bg::record::parseSavedMatch(text).has_value());
+  EXPECT_EQ(globals(), before);
+}
+
 // Torn, edited or foreign files: the check line, the magic and the strict order of lines.
 TEST(SavedMatch, RefusesFilesThatAreNotWholeOrNotOurs) {
   const std::string good = bg::record::savedMatchText(sample());

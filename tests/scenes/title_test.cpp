@@ -244,6 +244,11 @@ TEST_F(TitleTest, TheSoundSwitchSavesAtOnceAndStopsOrStartsTheMusic) {
   EXPECT_EQ(ex_cSound, 1);
   EXPECT_EQ(saveFile()[0], '\1');
   EXPECT_EQ(audio::currentMusic(), "snd/titlemenu.ogg");
+  // The switch is a whole row: a tap near its end counts.
+  Vec2 p;
+  ASSERT_TRUE(title()->tapPoint(MenuId::Dialog, 3, &p));
+  tap(p + Vec2(125, 0));
+  EXPECT_EQ(ex_cSound, 0);
 }
 
 TEST_F(TitleTest, TheReviewRequestShowsOnceAfterTheMatchAsksForIt) {
