@@ -32,10 +32,11 @@ function(bg_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
   if(BG_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM bg_test_pch)
-    # g++ 12 takes std::string's own copies, inlined from a precompiled header,
-    # for out-of-bounds writes at -O2; the same sources compile clean without one.
+    # g++ 12 takes std::string's own copies, inlined from a precompiled header, for
+    # out-of-bounds reads and writes at -O2 (no longer seeing they are the library's);
+    # the same sources compile clean without one.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${name} PRIVATE -Wno-array-bounds)
+      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
   endif()
   add_test(NAME ${name} COMMAND ${name})
