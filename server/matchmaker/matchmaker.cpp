@@ -91,28 +91,21 @@ void Matchmaker::onSeek(const online::Message& m) {
 
 std::string Matchmaker::pair(const Address& seeker, const SeekerInfo& info) {
   for (int attempt = 0; attempt < kCasAttempts; ++attempt) {
-    kvEntry* e = nullptr;
-    natsStatus s = kvStore_Get(&e, kv_, kKey.c_str());
-    if (s != NATS_OK && s != NATS_NOT_FOUND) return online::kWait;
-    const bool exists = s == NATS_OK;
-    const uint64_t rev = exists ? kvEntry_Revision(e) : 0;
+    std::string slot;
+    unsigned long long rev = 0;
+    const records::Lookup got = records::lookUp(js_, kv_, kKey, slot, &rev);
+    if (got == records::Lookup::Failed) return online::kWait;
+    const bool exists = got == records::Lookup::Found;
     std::optional<Waiting> w;
-    if (exists && kvEntry_ValueLen(e) > 0)
-      w = decodeWaiting(std::string(static_cast<const char*>(kvEntry_Value(e)), kvEntry_ValueLen(e)));
-    kvEntry_Destroy(e);
+    if (exists && !slot.empty()) w = decodeWaiting(slot);
     const int64_t t = wallMs();
     if (!w || w->who == seeker || t - w->seenMs > config_.staleMs) {
       // Nobody to pair with: the seeker becomes the one who waits.
-      const std::string v = encodeWaiting({seeker, info, t});
-      uint64_t newRev = 0;
-      s = exists ? kvStore_Update(&newRev, kv_, kKey.c_str(), v.data(), static_cast<int>(v.size()), rev)
-                 : kvStore_Create(&newRev, kv_, kKey.c_str(), v.data(), static_cast<int>(v.size()));
-      if (s == NATS_OK) return online::kWait;
+      if (records::writeIf(js_, kv_, kKey, encodeWaiting({seeker, info, t}), exists ? rev : 0)) return online::kWait;
       continue;  // someone else changed the slot first
     }
     // Take the waiting player out of the slot; only one instance can.
-    uint64_t newRev = 0;
-    if (kvStore_Update(&newRev, kv_, kKey.c_str(), "", 0, rev) != NATS_OK) continue;
+    if (!records::writeIf(js_, kv_, kKey, "", rev)) continue;
     Proposal forSeeker;
     if (propose(*w, seeker, info, forSeeker)) {
       ++pairs_;

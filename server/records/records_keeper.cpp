@@ -16,25 +16,15 @@ bool put(kvStore* kv, const std::string& key, const std::string& v) {
   return kvStore_Put(&rev, kv, key.c_str(), v.data(), static_cast<int>(v.size())) == NATS_OK;
 }
 
-bool create(kvStore* kv, const std::string& key, const std::string& v) {
-  uint64_t rev = 0;
-  return kvStore_Create(&rev, kv, key.c_str(), v.data(), static_cast<int>(v.size())) == NATS_OK;
-}
-
-bool update(kvStore* kv, const std::string& key, const std::string& v, unsigned long long last) {
-  uint64_t rev = 0;
-  return kvStore_Update(&rev, kv, key.c_str(), v.data(), static_cast<int>(v.size()), last) == NATS_OK;
-}
-
 // Sets key to change(old value), "" when absent, by compare-and-set.
 template <typename Change>
-bool change(kvStore* kv, const std::string& key, Change fn) {
+bool change(jsCtx* js, kvStore* kv, const std::string& key, Change fn) {
   for (int k = 0; k < kCasAttempts; ++k) {
     std::string v;
     unsigned long long rev = 0;
-    const bool exists = readKey(kv, key, v, &rev);
+    const bool exists = readKey(js, kv, key, v, &rev);
     const std::string next = fn(exists ? v : "");
-    if (exists ? update(kv, key, next, rev) : create(kv, key, next)) return true;
+    if (writeIf(js, kv, key, next, exists ? rev : 0)) return true;
   }
   return false;
 }
@@ -92,8 +82,10 @@ void RecordsKeeper::onMessage(const online::Message& m) {
   } else if (s->tail == "result") {
     if (auto r = online::decodeResult(m.data)) onResult(name, *r);
   } else if (s->tail == "load" && !m.reply.empty()) {
+    // No answer while the store cannot say: empty statistics would pass for the player's own.
     std::string v;
-    client_.publish(m.reply, readKey(kv_, "s." + name, v) ? v : online::encodeStatistics({}));
+    const Lookup got = lookUp(js_, kv_, "s." + name, v);
+    if (got != Lookup::Failed) client_.publish(m.reply, got == Lookup::Found ? v : online::encodeStatistics({}));
   } else if (s->tail == "top" && !m.reply.empty()) {
     client_.publish(m.reply, topText());
   }
@@ -101,12 +93,12 @@ void RecordsKeeper::onMessage(const online::Message& m) {
 
 std::string RecordsKeeper::topText() {
   std::string v;
-  return readKey(kv_, "top", v) && online::decodeTop(v) ? v : online::encodeTop({});
+  return readKey(js_, kv_, "top", v) && online::decodeTop(v) ? v : online::encodeTop({});
 }
 
 void RecordsKeeper::onResult(const std::string& name, const online::Result& r) {
   std::string players;
-  if (!readKey(kv_, "m." + r.matchId, players)) return;  // not a match we made
+  if (!readKey(js_, kv_, "m." + r.matchId, players)) return;  // not a match we made
   std::istringstream in(players);
   std::string a, b;
   in >> a >> b;
@@ -115,17 +107,17 @@ void RecordsKeeper::onResult(const std::string& name, const online::Result& r) {
   const std::string key = "r." + r.matchId + "." + std::to_string(r.game);
   const std::string mine = name + " " + (r.won ? "win" : "loss");
   for (int k = 0; k < kCasAttempts; ++k) {
-    if (create(kv_, key, mine)) return;  // the first report waits for the other
+    if (writeIf(js_, kv_, key, mine, 0)) return;  // the first report waits for the other
     std::string first;
     unsigned long long rev = 0;
-    if (!readKey(kv_, key, first, &rev)) continue;
+    if (!readKey(js_, kv_, key, first, &rev)) continue;
     std::istringstream f(first);
     std::string who, outcome;
     f >> who >> outcome;
     if (who != other) return;  // a repeat, or already settled
     const bool agree = (outcome == "win") != r.won;
     // Only the instance whose mark lands counts it.
-    if (!update(kv_, key, agree ? "counted" : "disputed", rev)) continue;
+    if (!writeIf(js_, kv_, key, agree ? "counted" : "disputed", rev)) continue;
     if (agree) count(r.won ? name : other, r.won ? other : name);
     return;
   }
@@ -135,7 +127,7 @@ void RecordsKeeper::count(const std::string& winner, const std::string& loser) {
   addTo(loser, false);
   const int wins = addTo(winner, true);
   if (wins < 0) return;
-  change(kv_, "top", [&](const std::string& old) {
+  change(js_, kv_, "top", [&](const std::string& old) {
     auto top = online::decodeTop(old);
     return online::encodeTop(online::withRow(top ? *top : std::vector<online::LeaderRow>{}, {winner, wins}));
   });
@@ -143,7 +135,7 @@ void RecordsKeeper::count(const std::string& winner, const std::string& loser) {
 
 int RecordsKeeper::addTo(const std::string& name, bool won) {
   int wins = -1;
-  const bool ok = change(kv_, "w." + name, [&](const std::string& old) {
+  const bool ok = change(js_, kv_, "w." + name, [&](const std::string& old) {
     auto [w, l] = winsLosses(old);
     wins = w + (won ? 1 : 0);
     return std::to_string(wins) + " " + std::to_string(l + (won ? 0 : 1));

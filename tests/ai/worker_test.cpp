@@ -21,7 +21,8 @@ namespace {
 
 std::set<int> thread_ids() {
   std::set<int> ids;
-  for (const auto& e : std::filesystem::directory_iterator("/proc/self/task")) ids.insert(std::stoi(e.path().filename()));
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+    ids.insert(std::stoi(e.path().filename()));
   return ids;
 }
 

@@ -1,11 +1,16 @@
 // The shared records through the cluster: statistics follow a player to a new
 // session, and a win is counted only when both players reported the game alike.
+#include <nats/nats.h>
+
 #include <chrono>
 #include <cstdio>
+#include <latch>
 #include <thread>
 
+#include "bucket.h"
 #include "cluster_fixture.h"
 #include "online/records.h"
+#include "records_keeper.h"
 
 namespace {
 
@@ -22,6 +27,53 @@ std::vector<LeaderRow> topTenOnceItIs(online::Session& s, const std::vector<Lead
     std::this_thread::sleep_for(milliseconds(100));
   }
   return last;
+}
+
+// A keeper's hold on the records bucket through one node of the cluster.
+struct BucketUser {
+  BucketUser(const NatsCluster& cluster, int node) {
+    online::ClientConfig cc;
+    cc.servers = {cluster.urls()[node]};
+    cc.credentials = cluster.credentials("mm");
+    cc.retryFirstConnect = false;
+    std::string error;
+    EXPECT_TRUE(client.connect(cc, {}, error)) << error;
+    EXPECT_EQ(natsConnection_JetStream(&js, client.raw(), nullptr), NATS_OK);
+    EXPECT_TRUE(records::openBucket(js, records::kBucket, 3, &kv, error)) << error;
+  }
+  ~BucketUser() {
+    if (kv) kvStore_Destroy(kv);
+    if (js) jsCtx_Destroy(js);
+  }
+  online::NatsClient client;
+  jsCtx* js = nullptr;
+  kvStore* kv = nullptr;
+};
+
+TEST_F(ClusterFixture, OfTwoWritesFromTheSameRevisionOnlyOneLands) {
+  BucketUser a(cluster, 0);
+  BucketUser b(cluster, 1);
+  ASSERT_TRUE(a.kv && b.kv);
+  ASSERT_TRUE(records::writeIf(a.js, a.kv, "k", "first", 0));
+  EXPECT_FALSE(records::writeIf(b.js, b.kv, "k", "again", 0));  // it is there already
+  for (int round = 0; round < 20; ++round) {
+    std::string v;
+    unsigned long long rev = 0;
+    ASSERT_EQ(records::lookUp(b.js, b.kv, "k", v, &rev), records::Lookup::Found);
+    // Both write at once, as two keepers handling one player's repeated report.
+    std::latch go(2);
+    bool byB = false;
+    std::thread other([&] {
+      go.arrive_and_wait();
+      byB = records::writeIf(b.js, b.kv, "k", "b" + std::to_string(round), rev);
+    });
+    go.arrive_and_wait();
+    const bool byA = records::writeIf(a.js, a.kv, "k", "a" + std::to_string(round), rev);
+    other.join();
+    EXPECT_NE(byA, byB) << "round " << round;
+    ASSERT_EQ(records::lookUp(a.js, a.kv, "k", v), records::Lookup::Found);
+    EXPECT_EQ(v, (byA ? "a" : "b") + std::to_string(round));
+  }
 }
 
 TEST_F(ClusterFixture, AWinCountsOnlyWhenBothPlayersReportedTheGameAlike) {
@@ -58,9 +110,13 @@ TEST_F(ClusterFixture, StatisticsFollowThePlayerToANewSessionOnAnotherNode) {
   online::Statistics s{12, 5, {1, 0, 1, 0, 0, 1}};
   {
     auto ann = player("ann");
-    ann->session->saveStatistics(s);
-    // The save is a plain publish: the load from the same session comes after it.
-    EXPECT_EQ(ann->session->loadStatistics(2000), s);
+    // Each save is a plain publish: the load from the same session comes after it
+    // and sees it, whichever copy of the bucket the keeper could have read.
+    for (int wins = 8; wins <= s.wins; ++wins) {
+      const online::Statistics now{wins, s.losses, s.achievements};
+      ann->session->saveStatistics(now);
+      EXPECT_EQ(ann->session->loadStatistics(2000), now) << "after saving " << wins << " wins";
+    }
     // The node it went through dies; the bucket keeps its copies on the others.
     cluster.node(cluster.nodeAt(ann->session->brokerUrl())).kill();
   }
