@@ -30,6 +30,15 @@ function(bg_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main Threads::Threads)
+  if(BG_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM bg_test_pch)
+    # g++ 12 takes std::string's own copies, inlined from a precompiled header, for
+    # out-of-bounds reads and writes at -O2 (no longer seeing they are the library's);
+    # the same sources compile clean without one.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BG_TEST_OUT=${CMAKE_BINARY_DIR}/test-output"
@@ -44,6 +53,17 @@ function(bg_test name)
 endfunction()
 
 add_custom_target(bg_threaded_tests)
+
+# GoogleTest's header is parsed once per tree, not once per test source: every test
+# program reuses this program's precompiled header. It is an executable so that its
+# flags (position-independent executable code) match the test programs' exactly.
+option(BG_TEST_PCH "Test programs share one precompiled GoogleTest header" ON)
+if(BG_TEST_PCH)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/bg_test_pch.cpp CONTENT "// the precompiled header's own program\n")
+  add_executable(bg_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/bg_test_pch.cpp)
+  target_link_libraries(bg_test_pch PRIVATE GTest::gtest GTest::gtest_main Threads::Threads)
+  target_precompile_headers(bg_test_pch PRIVATE <gtest/gtest.h>)
+endif()
 
 # BG_SHARED_ASSETS: a build folder whose drawn asset tree and sample CDN this one
 # reads through links (<build>/assets, <build>/cdn) instead of drawing its own;

@@ -89,7 +89,9 @@ TEST_F(OverlayTest, PanelKeepsInputFromTheSceneUntilClosed) {
   overlay.toast("on top");
   frames(2);
   ASSERT_NE(overlay.panel(), nullptr);
-  if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-achievements.png"));
+  if (const char* out = std::getenv("BG_TEST_OUT")) {
+    EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-achievements.png"));
+  }
   d.queueTap({400, 240});  // inside the window: stays open
   frames(2);
   EXPECT_NE(overlay.panel(), nullptr);
@@ -100,13 +102,17 @@ TEST_F(OverlayTest, PanelKeepsInputFromTheSceneUntilClosed) {
 
   overlay.setPanel(host::storePanelNode(host::leaderboardPanel(data), close), true);
   frames(2);
-  if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-leaderboard.png"));
+  if (const char* out = std::getenv("BG_TEST_OUT")) {
+    EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-leaderboard.png"));
+  }
   std::vector<host::LeaderEntry> top;
   for (const char* name : {"Quentin_the_Long_Named", "bob", "cat", "dan", "eve", "fay", "gus", "hal", "ivy", "ann"})
     top.push_back({name, 40 - static_cast<int>(top.size()) * 3});
   overlay.setPanel(host::storePanelNode(host::topTenPanel(top, "ann"), close), true);
   frames(2);
-  if (const char* out = std::getenv("BG_TEST_OUT")) EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-top-ten.png"));
+  if (const char* out = std::getenv("BG_TEST_OUT")) {
+    EXPECT_TRUE(d.saveScreenshot(std::string(out) + "/host-top-ten.png"));
+  }
   d.queueKeyRelease(bg::Key::Back);
   frames(2);
   EXPECT_EQ(overlay.panel(), nullptr);

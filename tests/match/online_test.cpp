@@ -270,7 +270,8 @@ TEST_F(OnlineTest, AnOpeningDieOutOfRangeIsAnUnstableNetwork) {
 
 TEST_F(OnlineTest, ANetworkFailureBehindADialogWaitsForItToClose) {
   const std::pair<int, int> cases[] = {{GOO_NETFAIL, kUnstableNetwork}, {GOO_ERROR, kError}};
-  for (auto [kind, dialog] : cases) {
+  for (const auto& [kind, expected] : cases) {
+    const int dialog = expected;  // clang 14 cannot capture a structured binding
     startMatch(kPlayOnline);
     messageClear();
     ASSERT_TRUE(tickUntil([&] { return onScreen(Tap::Dice1); }, 20));
