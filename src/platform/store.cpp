@@ -31,6 +31,20 @@ bool parseObject(const std::string& text, Json::Value& out) {
   }
 }
 
+std::string storeText(const Json::Value& values) {
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "  ";
+  return Json::writeString(builder, values) + "\n";
+}
+
+// A file is ours only if what a flush writes of it reads back the same: JsonCpp writes
+// bytes that are not UTF-8 as replacement characters, so two keys that differ only
+// there would come back as one duplicate, and the next start would lose the store.
+bool readsBackAlike(const Json::Value& values) {
+  Json::Value again;
+  return parseObject(storeText(values), again) && again == values;
+}
+
 }  // namespace
 
 Store::Store(std::string path) : path_(std::move(path)), values_(std::make_unique<Json::Value>(Json::objectValue)) { load(); }
@@ -52,7 +66,7 @@ Store& Store::shared() {
 void Store::load() {
   std::string text, why;
   Json::Value parsed;
-  if (files::readFile(path_, text, kMaxStoreBytes, why) && parseObject(text, parsed)) {
+  if (files::readFile(path_, text, kMaxStoreBytes, why) && parseObject(text, parsed) && readsBackAlike(parsed)) {
     *values_ = std::move(parsed);
     return;
   }
@@ -102,10 +116,7 @@ void Store::setString(const std::string& key, const std::string& value) {
 bool Store::flush() {
   std::lock_guard<std::mutex> hold(lock_);
   if (keepOff_) return false;
-  Json::StreamWriterBuilder builder;
-  builder["indentation"] = "  ";
-  const std::string text = Json::writeString(builder, *values_) + "\n";
-  if (!files::writeFileAtomic(path_, text)) return false;
+  if (!files::writeFileAtomic(path_, storeText(*values_))) return false;
   dirty_ = false;
   return true;
 }

@@ -49,6 +49,8 @@ TEST(StoreTest, DamagedFileReadsEmptyAndIsKeptAside) {
       "",
       "{\"A\": 1} trailing",
       "\xff\xfe\x00\x01",
+      "{\"CDN\xffY\": 1, \"CDN\xfbY\": 2}",  // not UTF-8: written back, the two keys would be one
+      "{\"AGREE_SAVETIME\": \"17\xb1\"}",      // a value that would not read back as it was
       nullptr,  // nested past JsonCpp's limit, which throws
   };
   for (const char* text : damaged) {
