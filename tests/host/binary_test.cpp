@@ -20,8 +20,6 @@ namespace {
 
 std::string outDir() { return test_spawn::outDir("host-binary"); }
 
-std::string readAll(const std::string& path) { return test_spawn::readAll(path); }
-
 // Runs the game with its writable directory under the test output; returns the exit code.
 // A game an earlier run quit in the middle of would carry on: each run starts without one.
 int runGame(const std::vector<std::string>& args, const std::string& dir, const std::vector<std::string>& extraEnv = {}) {
@@ -89,14 +87,14 @@ TEST(HostBinary, ScriptRunsHeadlessWithTraceAndScreenshot) {
                      "--fast", "--seed", "7", "--lang", "en"},
                     dir),
             0)
-      << readAll(dir + "/stderr.txt");
+      << bg::test::readBytes(dir + "/stderr.txt");
 
-  std::string png = readAll(dir + "/shots/opening.png");
+  std::string png = bg::test::readBytes(dir + "/shots/opening.png");
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
-  EXPECT_GT(readAll(dir + "/shots/after-tap.png").size(), 1000u);
+  EXPECT_GT(bg::test::readBytes(dir + "/shots/after-tap.png").size(), 1000u);
 
-  auto trace = checkTrace(readAll(dir + "/trace.txt"));
+  auto trace = checkTrace(bg::test::readBytes(dir + "/trace.txt"));
   EXPECT_TRUE(anyContains(trace["scene"], " scene match"));
   EXPECT_TRUE(anyContains(trace["host"], " host doGooanalytics \"GAMEPLAY\""));
   EXPECT_TRUE(anyContains(trace["music"], " music snd/"));
@@ -120,15 +118,15 @@ TEST(HostBinary, SplashTitleSetupMatchTitleQuit) {
                      "--seed", "3", "--lang", "en"},
                     dir),
             0)
-      << readAll(dir + "/stderr.txt");
-  auto trace = checkTrace(readAll(dir + "/leave.trace"));
+      << bg::test::readBytes(dir + "/stderr.txt");
+  auto trace = checkTrace(bg::test::readBytes(dir + "/leave.trace"));
   std::vector<std::string> scenes;
   for (const std::string& line : trace["scene"]) scenes.push_back(line.substr(line.rfind(' ') + 1));
   EXPECT_EQ(scenes, (std::vector<std::string>{"splash", "title", "setup", "match", "title"}));
   EXPECT_TRUE(anyContains(trace["dialog"], " dialog 6")) << "the forfeit question did not open";
   EXPECT_TRUE(anyContains(trace["host"], " host doFullAdView"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/leave-shots/never.png"));
-  EXPECT_EQ(readAll(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
+  EXPECT_EQ(bg::test::readBytes(dir + "/data/backgammon/zavriInfo.dat"), std::string("\x01\x00\x00\x00", 4));
 }
 
 std::vector<std::string> sceneNames(const std::vector<std::string>& lines);
@@ -152,12 +150,12 @@ TEST(HostBinary, LocalCdnCatalogueIsCachedAndShownAtTheNextLaunch) {
                        dir + "/promo-" + std::to_string(launch), "--trace", trace},
                       dir),
               0)
-        << readAll(dir + "/stderr.txt");
+        << bg::test::readBytes(dir + "/stderr.txt");
     size_t cached = 0;
     for (const auto& f : std::filesystem::directory_iterator(cache)) cached += f.is_regular_file();
     EXPECT_EQ(cached, 14u + 6u);  // the thirteen open games and one for Korea, six pictures of the scene
     if (launch == 2) {
-      EXPECT_EQ(sceneNames(checkTrace(readAll(trace))["scene"]),
+      EXPECT_EQ(sceneNames(checkTrace(bg::test::readBytes(trace))["scene"]),
                 (std::vector<std::string>{"splash", "more", "title", "more", "title", "more"}));
     }
   }
@@ -185,24 +183,24 @@ TEST(HostBinary, KoreanFirstStartAgreesThenConsentsAgainstTheLocalCdn) {
   const std::vector<std::string> args = {"--cdn", "local", "--consent-required", "--promo-skip-first", "--script",
                                          script, "--out", dir + "/agree-shots", "--trace", dir + "/agree.trace",
                                          "--fast"};
-  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
-  auto trace = checkTrace(readAll(dir + "/agree.trace"));
+  ASSERT_EQ(runGame(args, dir), 0) << bg::test::readBytes(dir + "/stderr.txt");
+  auto trace = checkTrace(bg::test::readBytes(dir + "/agree.trace"));
   EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"agree", "splash", "title"}));
   EXPECT_EQ(sceneNames(trace["consent"]), (std::vector<std::string>{"form", "accept"}));
-  const std::string store = readAll(dir + "/data/backgammon/store.json");
+  const std::string store = bg::test::readBytes(dir + "/data/backgammon/store.json");
   EXPECT_NE(store.find("20250301"), std::string::npos) << "the sample CDN's version was agreed to: " << store;
-  EXPECT_EQ(readAll(dir + "/data/backgammon/consent_choice.txt"), "accepted\n");
+  EXPECT_EQ(bg::test::readBytes(dir + "/data/backgammon/consent_choice.txt"), "accepted\n");
   for (const char* shot : {"agree.png", "agree-checked.png", "consent.png"})
-    EXPECT_GT(readAll(dir + "/agree-shots/" + shot).size(), 1000u) << shot;
+    EXPECT_GT(bg::test::readBytes(dir + "/agree-shots/" + shot).size(), 1000u) << shot;
 
   // The next launch goes straight to the splash; the title's privacy options reopen the form.
   std::ofstream(script) << "wait 15\ntap 763 358  # settings\nwait 5\ntap 400 92  # privacy options\nwait 3\n"
                            "screenshot privacy.png\ntap 400 150  # reject\nwait 3\nquit\n";
-  ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
-  trace = checkTrace(readAll(dir + "/agree.trace"));
+  ASSERT_EQ(runGame(args, dir), 0) << bg::test::readBytes(dir + "/stderr.txt");
+  trace = checkTrace(bg::test::readBytes(dir + "/agree.trace"));
   EXPECT_EQ(sceneNames(trace["scene"]), (std::vector<std::string>{"splash", "title"}));
   EXPECT_EQ(sceneNames(trace["consent"]), (std::vector<std::string>{"form", "reject"}));
-  EXPECT_EQ(readAll(dir + "/data/backgammon/consent_choice.txt"), "rejected\n");
+  EXPECT_EQ(bg::test::readBytes(dir + "/data/backgammon/consent_choice.txt"), "rejected\n");
 }
 
 // --demo through the real binary: both local play types run to their result
@@ -214,8 +212,8 @@ TEST(HostBinary, DemoMatchesRunToTheirResultAndExitZero) {
     SCOPED_TRACE(match);
     std::string file = dir + "/demo-" + match + ".txt";
     ASSERT_EQ(runGame({"--demo", "2", "--match", match, "--seed", "4", "--fast", "--trace", file}, dir), 0)
-        << readAll(dir + "/stderr.txt");
-    auto trace = checkTrace(readAll(file));
+        << bg::test::readBytes(dir + "/stderr.txt");
+    auto trace = checkTrace(bg::test::readBytes(file));
     ASSERT_EQ(trace["result"].size(), 1u);
     EXPECT_GT(trace["move"].size(), 28u);  // the winner alone moves 167 pips, at most 6 a step
     EXPECT_TRUE(anyContains(trace["sound"], " sound snd/"));
@@ -249,7 +247,7 @@ TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
       std::vector<std::string> args = {"--script", script, "--out", shots, "--fast", "--seed", "7", "--lang", "en",
                                        "--size", c.size};
       if (script == match) args.insert(args.end(), {"--match", "computer"});
-      ASSERT_EQ(runGame(args, dir), 0) << readAll(dir + "/stderr.txt");
+      ASSERT_EQ(runGame(args, dir), 0) << bg::test::readBytes(dir + "/stderr.txt");
     }
     bg::Image shot = bg::backend::loadImage(shots + "/14_forfeit.png");
     ASSERT_EQ(shot.width, c.w);
@@ -264,7 +262,7 @@ TEST(HostBinary, EveryWindowSizeGetsAFiveByThreeScreen) {
     int frameTop = c.barRows + (c.h - 2 * c.barRows) * 77 / 480;
     const uint8_t* frame = px(c.w / 100, frameTop + 2);
     EXPECT_GT(frame[0], frame[2]) << "wood of the board's frame";
-    EXPECT_GT(readAll(shots + "/03_setup.png").size(), 1000u);
+    EXPECT_GT(bg::test::readBytes(shots + "/03_setup.png").size(), 1000u);
   }
 }
 
@@ -277,7 +275,7 @@ TEST(HostBinary, SameSeedSameTrace) {
     std::string trace = dir + "/seeded-" + std::to_string(run) + ".txt";
     ASSERT_EQ(runGame({"--match", "computer", "--script", script, "--trace", trace, "--fast", "--seed", "12345"}, dir),
               0);
-    traces[run] = readAll(trace);
+    traces[run] = bg::test::readBytes(trace);
   }
   EXPECT_NE(traces[0].find("dialog 2"), std::string::npos);
   EXPECT_EQ(traces[0], traces[1]);
@@ -304,7 +302,7 @@ TEST(HostBinary, BadCommandLinesAndScriptsExitWithAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0]);
     EXPECT_EQ(runGame(c.args, dir), c.code);
-    EXPECT_NE(readAll(dir + "/stderr.txt").find(c.message), std::string::npos) << readAll(dir + "/stderr.txt");
+    EXPECT_NE(bg::test::readBytes(dir + "/stderr.txt").find(c.message), std::string::npos) << bg::test::readBytes(dir + "/stderr.txt");
   }
 }
 
@@ -351,7 +349,7 @@ TEST(HostBinary, OutsideFilesAndFailedWritesGiveOneClearLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(runGame(c.args, dir, c.env), c.code);
-    const std::string err = readAll(dir + "/stderr.txt");
+    const std::string err = bg::test::readBytes(dir + "/stderr.txt");
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
@@ -369,7 +367,7 @@ TEST(HostBinary, StartUpSurvivesForeignFilesInTheDataFolder) {
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   const std::string quit = dir + "/quit-only.txt";
   std::ofstream(quit) << "wait 2\nquit\n";
-  EXPECT_EQ(runGame({"--script", quit, "--fast"}, dir), 0) << readAll(dir + "/stderr.txt");
+  EXPECT_EQ(runGame({"--script", quit, "--fast"}, dir), 0) << bg::test::readBytes(dir + "/stderr.txt");
   EXPECT_FALSE(std::filesystem::exists(data + "/zavriInfo.dat.Ab12Cd"));
 }
 

@@ -131,19 +131,19 @@ TEST(History, GnuBackgammonReadsEveryFinishedGameAsPlayed) {
                                                     {"--demo", "2", "--match", g.match, "--level", g.level, "--seed",
                                                      g.seed, "--fast", "--trace", tracePath},
                                                     test_spawn::gameEnv(run), run + "/stderr.txt")))
-        << test_spawn::readAll(run + "/stderr.txt");
-    const std::string trace = test_spawn::readAll(tracePath);
+        << bg::test::readBytes(run + "/stderr.txt");
+    const std::string trace = bg::test::readBytes(tracePath);
 
     // The export is the game's own history file.
     ASSERT_EQ(0, test_spawn::wait(test_spawn::start(BG_CLI_PATH, {"export", "--trace", tracePath, "--out", run + "/export"},
                                                     {}, run + "/cli-stderr.txt", "", run + "/cli-out.txt")))
-        << test_spawn::readAll(run + "/cli-stderr.txt");
+        << bg::test::readBytes(run + "/cli-stderr.txt");
     const std::vector<std::string> history = traceDetails(trace, "history");
     ASSERT_EQ(1u, history.size());
-    std::string exported = test_spawn::readAll(run + "/cli-out.txt");
+    std::string exported = bg::test::readBytes(run + "/cli-out.txt");
     exported.pop_back();
-    const std::string matchFile = test_spawn::readAll(exported);
-    EXPECT_EQ(test_spawn::readAll(history[0]), matchFile);
+    const std::string matchFile = bg::test::readBytes(exported);
+    EXPECT_EQ(bg::test::readBytes(history[0]), matchFile);
 
     // GNU Backgammon imports it, shows the final position and writes it out again.
     const std::string commands = run + "/gnubg.txt", reread = run + "/gnubg.mat";
@@ -151,14 +151,14 @@ TEST(History, GnuBackgammonReadsEveryFinishedGameAsPlayed) {
                             << "\n";
     const int rc = test_spawn::wait(test_spawn::start(kGnubg, {"-t", "-q", "-r"}, {"HOME=" + run, "PATH=/usr/bin:/bin"},
                                                       run + "/gnubg-stderr.txt", commands, run + "/gnubg-out.txt"));
-    ASSERT_EQ(0, rc) << test_spawn::readAll(run + "/gnubg-stderr.txt");
-    const std::vector<Play> plays = parsePlays(test_spawn::readAll(reread));
+    ASSERT_EQ(0, rc) << bg::test::readBytes(run + "/gnubg-stderr.txt");
+    const std::vector<Play> plays = parsePlays(bg::test::readBytes(reread));
 
     // Every play it read leads to the next turn start the game traced, the last one to the end.
     const std::vector<std::string> turns = traceDetails(trace, "turn");
     const auto traced = bg::record::tracedGames(trace);
     ASSERT_EQ(1u, traced.size());
-    ASSERT_EQ(turns.size(), plays.size()) << test_spawn::readAll(reread);
+    ASSERT_EQ(turns.size(), plays.size()) << bg::test::readBytes(reread);
     Board board = boardOf(turns[0]);
     const uint8_t first = static_cast<uint8_t>(board[1] & 0x60), second = static_cast<uint8_t>(board[24] & 0x60);
     for (size_t i = 0; i < plays.size(); ++i) {
@@ -176,7 +176,7 @@ TEST(History, GnuBackgammonReadsEveryFinishedGameAsPlayed) {
       if (final[c]) final[c] = static_cast<int8_t>((final[c] & 0x0F) | (final[c] & 0x20 ? first : second));
     EXPECT_EQ(final, board);
 
-    const std::string out = test_spawn::readAll(run + "/gnubg-out.txt");
+    const std::string out = bg::test::readBytes(run + "/gnubg-out.txt");
     const size_t id = out.rfind("Position ID: ");
     ASSERT_NE(std::string::npos, id) << out;
     const bool firstOnRoll = traced[0].record.winner == 2;  // the loser is left on roll
@@ -191,7 +191,7 @@ TEST(History, GnuBackgammonReadsEveryFinishedGameAsPlayed) {
     const std::string count = std::to_string((dealt.size() + 1) / 2);
     ASSERT_EQ(0, test_spawn::wait(test_spawn::start(BG_CLI_PATH, {"dice", "--seed", seed[0], "--count", count}, {},
                                                     run + "/cli-stderr.txt", "", run + "/dice.txt")));
-    std::vector<int> listed = flatRolls(test_spawn::readAll(run + "/dice.txt"));
+    std::vector<int> listed = flatRolls(bg::test::readBytes(run + "/dice.txt"));
     listed.resize(dealt.size());
     EXPECT_EQ(dealt, listed);
   }

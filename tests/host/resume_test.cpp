@@ -41,7 +41,7 @@ bool has(const std::string& trace, const std::string& part) { return trace.find(
 // false after 30 s.
 bool waitForTurns(const std::string& path, int turns) {
   for (int i = 0; i < 30000; ++i) {
-    const std::string trace = test_spawn::readAll(path);
+    const std::string trace = bg::test::readBytes(path);
     int seen = 0;
     for (size_t at = trace.find(" turn "); at != std::string::npos; at = trace.find(" turn ", at + 1)) ++seen;
     if ((has(trace, " seed ") && seen >= turns) || has(trace, " result ")) return true;
@@ -164,7 +164,7 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
 
   // The helper that reads a turn start the trace did not live to show, checked on the
   // whole match: each turn start follows from the trace before it.
-  const std::string wholeTrace = test_spawn::readAll(whole + "/trace.txt");
+  const std::string wholeTrace = bg::test::readBytes(whole + "/trace.txt");
   size_t checked = 0;
   for (size_t at = wholeTrace.find(" turn "); at != std::string::npos; at = wholeTrace.find(" turn ", at + 1)) {
     const size_t lineStart = wholeTrace.rfind('\n', at) + 1;
@@ -193,12 +193,12 @@ TEST(Resume, KilledDemoMatchesCarryOnFromTheirLastTurnStart) {
     std::this_thread::sleep_for(std::chrono::milliseconds(msLater(pick)));
     kill(pid, SIGKILL);
     test_spawn::wait(pid);
-    const std::string killed = test_spawn::readAll(run + "/killed.txt");
+    const std::string killed = bg::test::readBytes(run + "/killed.txt");
 
     ASSERT_EQ(0, test_spawn::wait(test_spawn::start(BG_HOST_BINARY, args(run + "/relaunch.txt"), test_spawn::gameEnv(run),
                                                     run + "/stderr2.txt")))
-        << test_spawn::readAll(run + "/stderr2.txt");
-    const std::string relaunch = test_spawn::readAll(run + "/relaunch.txt");
+        << bg::test::readBytes(run + "/stderr2.txt");
+    const std::string relaunch = bg::test::readBytes(run + "/relaunch.txt");
     const std::string lastTurn = lastDetail(killed, "turn");
     const std::string resume = lastDetail(relaunch, "resume");
     if (resume.empty()) {
@@ -264,8 +264,8 @@ TEST(Resume, ForeignOrTornSavedGamesAreRefusedAtLaunch) {
     ASSERT_EQ(0, test_spawn::wait(test_spawn::start(
                      BG_HOST_BINARY, {"--match", "computer", "--script", script, "--fast", "--trace", dir + "/trace.txt"},
                      test_spawn::gameEnv(dir), dir + "/stderr.txt")))
-        << test_spawn::readAll(dir + "/stderr.txt");
-    const std::string trace = test_spawn::readAll(dir + "/trace.txt");
+        << bg::test::readBytes(dir + "/stderr.txt");
+    const std::string trace = bg::test::readBytes(dir + "/trace.txt");
     EXPECT_TRUE(has(trace, " scene match"));
     EXPECT_EQ(resumes, has(trace, " resume 1 1 "));
     EXPECT_EQ(!resumes, has(trace, " saved refused"));

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "../support/test_files.h"
 #include "bridge/host_bridge.h"
 #include "bridge/message_queue.h"
 #include "bridge/online_protocol.h"
@@ -29,13 +30,6 @@ std::string tempDir(const std::string& name) {
   mkdir((out ? out : "/tmp"), 0755);
   mkdir(dir.c_str(), 0755);
   return dir;
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(HostLinks, OnlyPlainHttpsUrlsAndPackageNames) {
@@ -71,7 +65,7 @@ TEST(HostLinks, BrowserGetsTheUrlAsOneArgumentWithoutAShell) {
   for (int i = 0; i < 500 && access(record.c_str(), F_OK) != 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   setenv("PATH", oldPath.c_str(), 1);
-  EXPECT_EQ(readAll(record), "1\n" + url + "\n");
+  EXPECT_EQ(bg::test::readBytes(record), "1\n" + url + "\n");
 }
 
 TEST(HostCloudData, RoundTripAndDamagedFiles) {

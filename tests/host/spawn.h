@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/test_files.h"  // bg::test::readBytes, for what the programs left
+
 namespace test_spawn {
 
 // Starts `path` with `args` and exactly `env`; stdin from `stdinPath` (or /dev/null),
@@ -18,7 +20,6 @@ int wait(pid_t pid);
 // The game's environment: dummy SDL drivers, XDG_DATA_HOME under `dir`.
 std::vector<std::string> gameEnv(const std::string& dir);
 
-std::string readAll(const std::string& path);
 // $BG_TEST_OUT/<name> (or /tmp/<name>), created.
 std::string outDir(const std::string& name);
 

@@ -6,22 +6,14 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../support/test_files.h"
 #include "online/child_process.h"
 
 namespace testing_online {
-
-inline std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Game {
   std::string dir;
@@ -67,10 +59,10 @@ struct Game {
     pid = -1;
   }
   ~Game() { kill(); }
-  std::string trace() const { return readAll(dir + "/trace.txt"); }
-  std::string cloud() const { return readAll(dir + "/data/backgammon/cloud_data.txt"); }
+  std::string trace() const { return bg::test::readBytes(dir + "/trace.txt"); }
+  std::string cloud() const { return bg::test::readBytes(dir + "/data/backgammon/cloud_data.txt"); }
   bool traceHas(const std::string& part) const { return trace().find(part) != std::string::npos; }
-  std::string stderrText() const { return readAll(dir + "/stderr.txt"); }
+  std::string stderrText() const { return bg::test::readBytes(dir + "/stderr.txt"); }
 };
 
 }  // namespace testing_online

@@ -70,10 +70,10 @@ TEST_F(MatchProcesses, AWholeMatchThroughABrokerRestartAgreesMoveForMoveAndCount
   ann.start("ann", server.url(), 11);
   bob.start("bob", server.url(), 12);
   // Mid-match the broker goes away and comes back on the same port.
-  ASSERT_TRUE(waitForMoves(ann, 12, 60s)) << readAll(ann.dir + "/stderr.txt");
+  ASSERT_TRUE(waitForMoves(ann, 12, 60s)) << bg::test::readBytes(ann.dir + "/stderr.txt");
   ASSERT_TRUE(server.restart());
-  EXPECT_EQ(ann.wait(120s), 0) << readAll(ann.dir + "/stderr.txt");
-  EXPECT_EQ(bob.wait(30s), 0) << readAll(bob.dir + "/stderr.txt");
+  EXPECT_EQ(ann.wait(120s), 0) << bg::test::readBytes(ann.dir + "/stderr.txt");
+  EXPECT_EQ(bob.wait(30s), 0) << bg::test::readBytes(bob.dir + "/stderr.txt");
 
   const auto a = moves(ann.trace(), false), b = moves(bob.trace(), true);
   EXPECT_GT(a.size(), 30u);
@@ -92,11 +92,11 @@ TEST_F(MatchProcesses, AKilledPeerIsGoneAfterAboutFiveSecondsAndTheGameInPlayCou
   // Started later than ann's wait lasts on a fast clock: ann seeks again.
   std::this_thread::sleep_for(2500ms);
   bob.start("bob", server.url(), 22);
-  ASSERT_TRUE(waitForMoves(ann, 6, 60s)) << readAll(ann.dir + "/stderr.txt");
+  ASSERT_TRUE(waitForMoves(ann, 6, 60s)) << bg::test::readBytes(ann.dir + "/stderr.txt");
   bob.kill();
   const auto killedAt = std::chrono::steady_clock::now();
   // The opponent-left dialog, whose OK the demo taps, ends ann's run.
-  EXPECT_EQ(ann.wait(30s), 0) << readAll(ann.dir + "/stderr.txt");
+  EXPECT_EQ(ann.wait(30s), 0) << bg::test::readBytes(ann.dir + "/stderr.txt");
   const auto after = std::chrono::steady_clock::now() - killedAt;
   EXPECT_GT(after, 4s);
   EXPECT_LT(after, 15s);

@@ -9,15 +9,10 @@
 #include <sstream>
 #include <thread>
 
+#include "../support/test_files.h"
+
 namespace testing_online {
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream f(path);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 bool writeFile(const std::string& path, const std::string& text) {
   std::ofstream f(path, std::ios::trunc);
@@ -40,7 +35,7 @@ NatsCluster::~NatsCluster() {
 }
 
 bool NatsCluster::start(std::string& error) {
-  const std::string conf = readFile(BG_CLUSTER_CONF);
+  const std::string conf = bg::test::readBytes(BG_CLUSTER_CONF);
   const std::string users = cluster::usersConf(users_);
   if (conf.empty() || users.empty()) {
     error = "no cluster configuration at " BG_CLUSTER_CONF;
@@ -141,7 +136,7 @@ pid_t NatsCluster::startMatchmaker() {
   if (pid <= 0) return -1;
   matchmakers_.push_back(pid);
   for (int i = 0; i < 1000; ++i) {
-    if (readFile(log).find("pairing on") != std::string::npos) return pid;
+    if (bg::test::readBytes(log).find("pairing on") != std::string::npos) return pid;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   killMatchmaker(pid);

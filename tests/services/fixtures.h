@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "../support/test_files.h"
+
 namespace bg::test {
 
 // A fresh directory under the test output folder (or /tmp), removed at the end.
@@ -32,16 +34,6 @@ class ScratchDir {
  private:
   std::string path_;
 };
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The built asset tree (sounds made at build time), or "" when it was not built.
 inline std::string builtAssets() {

@@ -9,28 +9,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "../support/test_files.h"
 
 struct CliRun {
   int status;
   std::string out, err;
 };
 
-inline std::string slurp_file(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // `cli` is the tool's path (a compile definition from $<TARGET_FILE:backgammon-cli>).
 inline CliRun run_cli_at(const std::string& cli, const std::string& args) {
   const std::string base = ::testing::TempDir() + "bg_cli_" + std::to_string(getpid());
   const std::string out = base + ".out", err = base + ".err";
   const int raw = std::system((cli + " " + args + " >" + out + " 2>" + err).c_str());
-  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp_file(out), slurp_file(err)};
+  CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, bg::test::readBytes(out), bg::test::readBytes(err)};
   std::remove(out.c_str());
   std::remove(err.c_str());
   return run;
